@@ -1,0 +1,35 @@
+#pragma once
+// Vectors, quaternions and colours shared by every engine folder and the game.
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+/// The identity rotation.
+inline Quat IdentityRotation() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+
+/// A rotation from Euler angles in degrees, applied z, then x, then y (the order scene tools use).
+Quat EulerDegrees(Vec3 degrees);
+/// The Euler angles in degrees, each in [0, 360), of a rotation.
+Vec3 ToEulerDegrees(Quat rotation);
+/// The rotation about the z axis only, in degrees: the usual 2D angle.
+inline Quat RotationZ(float degrees) { return EulerDegrees(Vec3(0.0f, 0.0f, degrees)); }
+
+/// A colour with straight (not premultiplied) alpha, each channel 0..1.
+struct Color {
+  float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
+  static Color FromRgba8(unsigned rgba);  ///< 0xRRGGBBAA
+  Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  bool operator==(const Color&) const = default;
+};
+
+/// Linear interpolation of two colours, t in 0..1.
+Color Lerp(const Color& a, const Color& b, float t);
+
+}  // namespace engine

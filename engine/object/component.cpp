@@ -1,0 +1,45 @@
+#include "engine/object/component.h"
+
+#include "engine/object/object.h"
+#include "engine/object/scene.h"
+#include "engine/object/world.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return object_->transform(); }
+
+World& Component::world() const { return object_->scene().world(); }
+
+ServiceRegistry& Component::services() const { return world().services(); }
+
+Scheduler& Component::scheduler() const { return services().Get<Scheduler>(); }
+
+bool Component::isActiveAndEnabled() const { return enableDelivered_ && !destroying_; }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (destroying_ || !object_->live_ || !object_->activeInHierarchy()) return;
+  if (enabled && !enableDelivered_) {
+    enableDelivered_ = true;
+    OnEnable();
+  } else if (!enabled && enableDelivered_) {
+    enableDelivered_ = false;
+    OnDisable();
+  }
+}
+
+void Component::CancelInvoke() { scheduler().CancelAllInvokes(trackedId()); }
+
+RoutineId Component::StartRoutine(Routine routine) {
+  if (destroying_ || !object_->activeInHierarchy()) return {};  // a dead or hidden host runs nothing
+  return scheduler().Start(trackedId(), std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) { scheduler().Stop(id); }
+
+void Component::StopAllRoutines() { scheduler().StopAll(trackedId()); }
+
+}  // namespace engine

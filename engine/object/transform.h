@@ -1,0 +1,59 @@
+#pragma once
+// Placement of an object: local position, rotation and scale relative to its parent.
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Object;
+
+class Transform {
+ public:
+  explicit Transform(Object& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  Object& gameObject() const { return owner_; }
+  /// The parent's transform, or nullptr at a root.
+  Transform* parent() const;
+
+  // Local placement (relative to the parent).
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+  Quat localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quat rotation) { localRotation_ = glm::normalize(rotation); }
+  Vec3 localEulerAngles() const { return ToEulerDegrees(localRotation_); }
+  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = EulerDegrees(degrees); }
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+
+  // World placement.
+  Vec3 position() const;
+  void SetPosition(Vec3 position);
+  Quat rotation() const;
+  void SetRotation(Quat rotation);
+  Vec3 eulerAngles() const { return ToEulerDegrees(rotation()); }
+  void SetEulerAngles(Vec3 degrees) { SetRotation(EulerDegrees(degrees)); }
+  /// The world scale, ignoring any skew from rotated parents.
+  Vec3 lossyScale() const;
+
+  /// Local to world matrix (translation * rotation * scale up the parent chain).
+  Mat4 localToWorldMatrix() const;
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+  Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+
+  /// Moves by `offset` in world space.
+  void Translate(Vec3 offset) { SetPosition(position() + offset); }
+  /// Rotates by Euler angles in degrees about the local axes.
+  void Rotate(Vec3 degrees) { SetLocalRotation(localRotation_ * EulerDegrees(degrees)); }
+
+ private:
+  Object& owner_;
+  Vec3 localPosition_{0.0f};
+  Quat localRotation_ = IdentityRotation();
+  Vec3 localScale_{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/runtime/engine.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Engine* theCurrentEngine = nullptr;
+}  // namespace
+
+Engine::Engine() : previous_(theCurrentEngine) {
+  time_ = &services_.Emplace<Time>();
+  scheduler_ = &services_.Emplace<Scheduler>(*time_);
+  tweens_ = &services_.Emplace<Tweens>(*time_);
+  world_ = &services_.Emplace<World>(services_);
+  scenes_ = &services_.Emplace<SceneManager>(*world_);
+  theCurrentEngine = this;
+}
+
+Engine::~Engine() {
+  // Scenes go first, while every service their objects may call in OnDestroy still exists.
+  services_.Remove<SceneManager>();
+  world_->FlushDestroyed();
+  subsystems_.clear();
+  if (theCurrentEngine == this) theCurrentEngine = previous_;
+}
+
+Engine* Engine::current() { return theCurrentEngine; }
+
+void Engine::RunFixedSteps() {
+  fixedAccumulator_ += time_->deltaTime;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-7 >= Time::kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+    time_->inFixedStep = true;
+    world_->RunFixedUpdates();
+    for (auto& subsystem : subsystems_) subsystem->FixedStep(Time::kFixedDeltaTime);
+    time_->inFixedStep = false;
+    fixedAccumulator_ -= Time::kFixedDeltaTime;
+    ++steps;
+  }
+  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, double{Time::kFixedDeltaTime});
+}
+
+void Engine::RunFrame(float realSeconds) {
+  time_->BeginFrame(realSeconds);
+  RunFixedSteps();
+  for (auto& subsystem : subsystems_) subsystem->BeginFrame();
+  world_->RunStartsAndUpdates();
+  scheduler_->Tick();
+  tweens_->Advance();
+  world_->RunLateUpdates();
+  for (auto& subsystem : subsystems_) subsystem->Render();
+  world_->FlushDestroyed();
+  if (scenes_->ApplyPendingLoad()) {
+    world_->FlushDestroyed();
+    for (auto& subsystem : subsystems_) subsystem->SceneLoaded(*scenes_->activeScene());
+  }
+  for (auto& subsystem : subsystems_) subsystem->EndFrame();
+}
+
+void Engine::NotifyFocus(bool hasFocus) {
+  world_->Broadcast([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+  for (auto& subsystem : subsystems_) subsystem->AppFocus(hasFocus);
+}
+
+void Engine::NotifyPause(bool paused) {
+  world_->Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
+  for (auto& subsystem : subsystems_) subsystem->AppPause(paused);
+}
+
+void Engine::NotifyQuit() {
+  for (auto& subsystem : subsystems_) subsystem->AppQuit();
+}
+
+}  // namespace engine
