@@ -1,0 +1,33 @@
+#pragma once
+// Run-time state shared by every scene for the whole run of the app: the outcome of the current
+// attempt, the flags that coordinate the end of a level, ad pacing and the remote switches.
+// Initialised once per process and never reset by a scene load; the level flow clears the
+// per-attempt values explicitly.
+
+#include <array>
+#include <string>
+
+namespace game {
+
+struct Constants {
+  static inline bool levelComplete = false;      ///< the car reached the win flag this attempt
+  static inline bool levelEnd = false;           ///< the attempt ended: capture the final frame
+  static inline bool turnOffNoDrawZone = false;  ///< the car started: start-only objects hide
+  static inline int coinReward = 10;             ///< base coin reward of a won level
+  static inline int TryCount = 0;                ///< attempts since the last interstitial chance
+  static inline bool isAdPlaying = false;        ///< a secondary full-screen ad is open
+  static inline int coinsGiven = 0;              ///< coins of the daily reward, for its doubling
+  static inline int coinsCollected = 0;          ///< coins picked up this attempt
+  static inline int keyCollected = 0;            ///< keys picked up this attempt
+  static inline int chestsOpened = 0;            ///< chests opened in this treasure-room visit
+  static inline bool showInterstitial = true;    ///< which secondary full-screen kind shows next
+  static inline std::string stickmanCheckpoint = "1";  ///< remote "stkmn": "1" = stick figure at the flag
+  static inline std::string showAllAds = "1";          ///< remote "enableAds": ads only while "1"
+  static inline const std::array<std::string, 2> videoPanelText = {
+      "Do you want to watch video AD to get 50 coins?", "Do you want to watch video AD to get a new skin?"};
+  static inline const std::array<std::string, 2> NotificationTitles = {"Let's Go!", "I am stuck!"};
+  static inline const std::array<std::string, 2> NotificationBody = {"Your car is all set, come back.",
+                                                                     "Help me get to other side."};
+};
+
+}  // namespace game
