@@ -1,0 +1,297 @@
+#include "engine/prefs/prefs_file.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <stdio.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 1000;  ///< another instance of the game may hold the lock briefly
+constexpr const char* kCreateSchema =
+    "BEGIN;"
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+constexpr const char* kKindInt = "int";
+constexpr const char* kKindFloat = "float";
+constexpr const char* kKindString = "string";
+
+struct Finalizer {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+/// Why a file could not be used. A damaged file is moved aside; a busy one is left alone.
+struct Problem {
+  std::string what;
+  bool damaged = true;
+};
+
+bool IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary != SQLITE_BUSY && primary != SQLITE_LOCKED;
+}
+
+Problem ProblemOf(sqlite3* db, int code) { return {sqlite3_errmsg(db), IsDamage(code)}; }
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+
+std::variant<Statement, Problem> Prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* raw = nullptr;
+  const int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  Statement statement(raw);
+  if (code != SQLITE_OK) return ProblemOf(db, code);
+  return statement;
+}
+
+/// Prepares and steps a statement that answers one row; the statement is left on that row.
+std::variant<Statement, Problem> StepOnce(sqlite3* db, const char* sql) {
+  auto prepared = Prepare(db, sql);
+  if (auto* problem = std::get_if<Problem>(&prepared)) return *problem;
+  Statement statement = std::move(std::get<Statement>(prepared));
+  const int code = sqlite3_step(statement.get());
+  if (code != SQLITE_ROW) return ProblemOf(db, code);
+  return statement;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
+std::optional<Problem> CheckIntegrity(sqlite3* db) {
+  auto result = StepOnce(db, "PRAGMA integrity_check");
+  if (auto* problem = std::get_if<Problem>(&result)) return *problem;
+  const std::string verdict = ColumnText(std::get<Statement>(result).get(), 0);
+  if (verdict != "ok") return Problem{"failed the integrity check: " + verdict};
+  return std::nullopt;
+}
+
+/// Makes the table in an empty database, or checks that an existing one is this game's.
+std::optional<Problem> EnsureSchema(sqlite3* db) {
+  auto version = StepOnce(db, "PRAGMA user_version");
+  if (auto* problem = std::get_if<Problem>(&version)) return *problem;
+  const int schemaVersion = sqlite3_column_int(std::get<Statement>(version).get(), 0);
+  auto objects = StepOnce(db, "SELECT count(*) FROM sqlite_schema");
+  if (auto* problem = std::get_if<Problem>(&objects)) return *problem;
+  const int objectCount = sqlite3_column_int(std::get<Statement>(objects).get(), 0);
+
+  if (schemaVersion == 0 && objectCount == 0) {
+    const int code = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) return std::nullopt;
+    Problem problem = ProblemOf(db, code);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return problem;
+  }
+  if (schemaVersion != kSchemaVersion) {
+    return Problem{"not this game's saved store: schema version " + std::to_string(schemaVersion) + ", expected " +
+                   std::to_string(kSchemaVersion)};
+  }
+  auto columns = Prepare(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+  if (auto* problem = std::get_if<Problem>(&columns)) return *problem;
+  sqlite3_stmt* statement = std::get<Statement>(columns).get();
+  std::vector<std::string> names;
+  while (sqlite3_step(statement) == SQLITE_ROW) names.push_back(ColumnText(statement, 0));
+  if (names != std::vector<std::string>{"key", "kind", "value"}) {
+    return Problem{"not this game's saved store: no table prefs(key, kind, value)"};
+  }
+  return std::nullopt;
+}
+
+/// One row as a value, or nothing when the row is not one this game writes.
+std::optional<PrefValue> ReadValue(sqlite3_stmt* statement) {
+  const std::string kind = ColumnText(statement, 1);
+  const int type = sqlite3_column_type(statement, 2);
+  if (kind == kKindInt && type == SQLITE_INTEGER) {
+    const sqlite3_int64 number = sqlite3_column_int64(statement, 2);
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+    return PrefValue(static_cast<int>(number));
+  }
+  if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+    return PrefValue(static_cast<float>(sqlite3_column_double(statement, 2)));
+  }
+  // SQLite keeps no NaN: it stores NULL instead.
+  if (kind == kKindFloat && type == SQLITE_NULL) return PrefValue(std::numeric_limits<float>::quiet_NaN());
+  if (kind == kKindString && type == SQLITE_TEXT) return PrefValue(ColumnText(statement, 2));
+  return std::nullopt;
+}
+
+std::variant<PrefsMap, Problem> LoadValues(sqlite3* db) {
+  auto prepared = Prepare(db, "SELECT key, kind, value FROM prefs");
+  if (auto* problem = std::get_if<Problem>(&prepared)) return *problem;
+  sqlite3_stmt* statement = std::get<Statement>(prepared).get();
+  PrefsMap values;
+  int code;
+  while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    std::string key = ColumnText(statement, 0);
+    std::optional<PrefValue> value = ReadValue(statement);
+    if (!value) return Problem{"key \"" + key + "\" holds a value this game does not write"};
+    values.emplace(std::move(key), std::move(*value));
+  }
+  if (code != SQLITE_DONE) return ProblemOf(db, code);
+  return values;
+}
+
+/// Moves the file (and its journal, which belongs to it alone) to the first free
+/// `<file>.damaged-N`; returns where it went, or why it could not.
+std::variant<std::filesystem::path, std::string> MoveAside(const std::filesystem::path& path) {
+  for (int n = 1; n <= 9999; ++n) {
+    std::filesystem::path target = path;
+    target += ".damaged-" + std::to_string(n);
+    // RENAME_NOREPLACE: a move never lands on an earlier damaged file, even one made meanwhile.
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+      if (errno == EEXIST) continue;
+      return std::string(std::strerror(errno));
+    }
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+      std::filesystem::path from = path, to = target;
+      from += companion;
+      to += companion;
+      renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    }
+    return target;
+  }
+  return std::string("every name up to .damaged-9999 is taken");
+}
+
+}  // namespace
+
+struct PrefsFile::Statements {
+  Statement begin, commit, rollback, upsert, erase, clear;
+};
+
+void PrefsFile::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+PrefsFile::PrefsFile(std::filesystem::path path, Db db, std::unique_ptr<Statements> statements)
+    : path_(std::move(path)), db_(std::move(db)), statements_(std::move(statements)) {}
+
+PrefsFile::~PrefsFile() = default;
+
+PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
+  // One attempt at the file as it is now: a checked database with its statements, or what is wrong.
+  auto attempt = [&path]() -> std::variant<Opened, Problem> {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Db db(raw);
+    if (code != SQLITE_OK) return raw ? ProblemOf(raw, code) : Problem{sqlite3_errstr(code)};
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    if (auto problem = CheckIntegrity(db.get())) return *problem;
+    if (auto problem = EnsureSchema(db.get())) return *problem;
+    auto values = LoadValues(db.get());
+    if (auto* problem = std::get_if<Problem>(&values)) return *problem;
+
+    auto statements = std::make_unique<Statements>();
+    const std::pair<Statement*, const char*> sql[] = {
+        {&statements->begin, "BEGIN IMMEDIATE"},
+        {&statements->commit, "COMMIT"},
+        {&statements->rollback, "ROLLBACK"},
+        {&statements->upsert,
+         "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&statements->erase, "DELETE FROM prefs WHERE key = ?1"},
+        {&statements->clear, "DELETE FROM prefs"},
+    };
+    for (const auto& [slot, text] : sql) {
+      auto prepared = Prepare(db.get(), text);
+      if (auto* problem = std::get_if<Problem>(&prepared)) return *problem;
+      *slot = std::move(std::get<Statement>(prepared));
+    }
+    return Opened{std::unique_ptr<PrefsFile>(new PrefsFile(path, std::move(db), std::move(statements))),
+                  std::move(std::get<PrefsMap>(values))};
+  };
+  const std::string inMemory = "; progress is kept in memory only";
+
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  if (error) {
+    Log::Error("saved store: cannot create the data directory " + Quoted(path.parent_path()) + ": " +
+               error.message() + inMemory);
+    return {};
+  }
+  const bool existed = std::filesystem::exists(std::filesystem::symlink_status(path, error));
+
+  auto first = attempt();
+  if (auto* opened = std::get_if<Opened>(&first)) return std::move(*opened);
+  const Problem& problem = std::get<Problem>(first);
+  if (!existed) {
+    Log::Error("saved store: cannot create " + Quoted(path) + ": " + problem.what + inMemory);
+    return {};
+  }
+  if (!problem.damaged) {
+    Log::Error("saved store: " + Quoted(path) + " is in use elsewhere (" + problem.what + ")" + inMemory);
+    return {};
+  }
+  auto moved = MoveAside(path);
+  if (auto* why = std::get_if<std::string>(&moved)) {
+    Log::Error("saved store: " + Quoted(path) + " is damaged (" + problem.what + ") and cannot be moved aside (" +
+               *why + ")" + inMemory);
+    return {};
+  }
+  Log::Error("saved store: " + Quoted(path) + " is damaged (" + problem.what + "); moved it to " +
+             Quoted(std::get<std::filesystem::path>(moved)) + " and starting from defaults");
+
+  auto fresh = attempt();
+  if (auto* opened = std::get_if<Opened>(&fresh)) return std::move(*opened);
+  Log::Error("saved store: cannot create " + Quoted(path) + ": " + std::get<Problem>(fresh).what + inMemory);
+  return {};
+}
+
+std::optional<std::string> PrefsFile::Save(const PrefsMap& values, const KeySet& keys, bool clearFirst) {
+  sqlite3* db = db_.get();
+  // Steps one statement and makes it ready for the next use; on failure the transaction goes.
+  std::optional<std::string> failure;
+  auto run = [&](sqlite3_stmt* statement) {
+    if (sqlite3_step(statement) != SQLITE_DONE) failure = sqlite3_errmsg(db);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return !failure;
+  };
+  auto failed = [&]() {
+    if (!sqlite3_get_autocommit(db)) {
+      sqlite3_step(statements_->rollback.get());
+      sqlite3_reset(statements_->rollback.get());
+    }
+    return failure;
+  };
+
+  if (!run(statements_->begin.get())) return failed();
+  if (clearFirst && !run(statements_->clear.get())) return failed();
+  for (const std::string& key : keys) {
+    const auto found = values.find(key);
+    sqlite3_stmt* statement = found == values.end() ? statements_->erase.get() : statements_->upsert.get();
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (found != values.end()) {
+      std::visit(
+          [statement](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, int>) {
+              sqlite3_bind_text(statement, 2, kKindInt, -1, SQLITE_STATIC);
+              sqlite3_bind_int(statement, 3, value);
+            } else if constexpr (std::is_same_v<T, float>) {
+              sqlite3_bind_text(statement, 2, kKindFloat, -1, SQLITE_STATIC);
+              sqlite3_bind_double(statement, 3, value);
+            } else {
+              sqlite3_bind_text(statement, 2, kKindString, -1, SQLITE_STATIC);
+              sqlite3_bind_text(statement, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+            }
+          },
+          found->second);
+    }
+    if (!run(statement)) return failed();
+  }
+  if (!run(statements_->commit.get())) return failed();
+  return std::nullopt;
+}
+
+}  // namespace engine

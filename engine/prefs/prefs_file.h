@@ -1,0 +1,61 @@
+#pragma once
+// The saved store's file: one SQLite table of (key, kind, value) rows.
+//
+// Opening checks the file: it must open, pass SQLite's integrity check and hold this game's table.
+// A file that fails is damaged: it is moved aside to `<file>.damaged-N` (the first N not taken,
+// together with its journal), never overwritten or deleted, a log line says why and where it went,
+// and a fresh file takes its place. A file locked by another process is left alone.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/prefs/prefs_value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PrefsFile {
+ public:
+  /// The keys to write on the next save.
+  using KeySet = std::set<std::string, std::less<>>;
+
+  struct Opened {
+    std::unique_ptr<PrefsFile> file;  ///< nullptr: no usable file (the reason is in the log)
+    PrefsMap values;                  ///< what the file held
+  };
+
+  /// Opens or creates the store file at `path`, creating its directory. Never throws: every
+  /// problem is logged, and without a usable file the caller keeps its values in memory.
+  static Opened Open(const std::filesystem::path& path);
+
+  ~PrefsFile();
+  PrefsFile(const PrefsFile&) = delete;
+  PrefsFile& operator=(const PrefsFile&) = delete;
+
+  /// Writes, in one transaction, the value each of `keys` has in `values` (a key missing there is
+  /// deleted); with `clearFirst` every row goes first. Returns what failed, or nothing on success;
+  /// a failed save leaves the file as it was.
+  std::optional<std::string> Save(const PrefsMap& values, const KeySet& keys, bool clearFirst);
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  struct Statements;
+  struct DbCloser {
+    void operator()(sqlite3* db) const;
+  };
+  using Db = std::unique_ptr<sqlite3, DbCloser>;
+
+  PrefsFile(std::filesystem::path path, Db db, std::unique_ptr<Statements> statements);
+
+  std::filesystem::path path_;
+  Db db_;
+  std::unique_ptr<Statements> statements_;  ///< prepared once: a save only binds and steps
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/prefs/prefs_flusher.h"
+
+#include <memory>
+
+#include "engine/prefs/prefs_store.h"
+
+namespace engine {
+
+void PrefsFlusher::EndFrame() {
+  if (auto* store = services_.Find<PrefsStore>()) store->FlushIfDue();
+}
+
+void PrefsFlusher::SceneLoaded(Scene& /*scene*/) { Flush(); }
+
+void PrefsFlusher::AppFocus(bool hasFocus) {
+  if (!hasFocus) Flush();
+}
+
+void PrefsFlusher::AppPause(bool paused) {
+  if (paused) Flush();
+}
+
+void PrefsFlusher::AppQuit() { Flush(); }
+
+void PrefsFlusher::Flush() {
+  if (auto* store = services_.Find<PrefsStore>()) store->Flush();
+}
+
+PrefsStore& InstallPrefs(Engine& engine, const std::filesystem::path& dataDir) {
+  PrefsStore& store = engine.services().Emplace<PrefsStore>(dataDir);
+  engine.AddSubsystem(std::make_unique<PrefsFlusher>(engine.services()));
+  return store;
+}
+
+}  // namespace engine

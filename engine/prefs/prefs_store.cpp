@@ -1,0 +1,114 @@
+#include "engine/prefs/prefs_store.h"
+
+#include <utility>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+const T* Find(const PrefsMap& values, std::string_view key) {
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore() : clock_(Clock::now) {}
+
+PrefsStore::PrefsStore(const std::filesystem::path& dataDir, ClockFunction clock) : clock_(std::move(clock)) {
+  PrefsFile::Opened opened = PrefsFile::Open(dataDir / kFileName);
+  file_ = std::move(opened.file);
+  values_ = std::move(opened.values);
+}
+
+PrefsStore::~PrefsStore() { Flush(); }
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+  const int* value = Find<int>(values_, key);
+  return value ? *value : defaultValue;
+}
+
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+  const float* value = Find<float>(values_, key);
+  return value ? *value : defaultValue;
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const std::string* value = Find<std::string>(values_, key);
+  return value ? *value : std::string(defaultValue);
+}
+
+bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+nlohmann::json PrefsStore::AllAsJson() const {
+  nlohmann::json all = nlohmann::json::object();
+  for (const auto& [key, value] : values_) all[key] = ToJson(value);
+  return all;
+}
+
+void PrefsStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void PrefsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void PrefsStore::Set(std::string_view key, PrefValue value) {
+  Log::Emit("pref", {{"key", key}, {"value", ToJson(value)}});
+  const auto found = values_.find(key);
+  if (found == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+  } else if (found->second != value) {
+    found->second = std::move(value);
+  } else {
+    return;  // the file has it already, or will with the pending save
+  }
+  MarkUnsaved(key);
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return;
+  values_.erase(found);
+  MarkUnsaved(key);
+}
+
+void PrefsStore::DeleteAll() {
+  values_.clear();
+  unsavedKeys_.clear();
+  clearOnSave_ = true;
+  if (!oldestUnsaved_) oldestUnsaved_ = clock_();
+}
+
+void PrefsStore::MarkUnsaved(std::string_view key) {
+  if (unsavedKeys_.find(key) == unsavedKeys_.end()) unsavedKeys_.emplace(key);
+  if (!oldestUnsaved_) oldestUnsaved_ = clock_();
+}
+
+void PrefsStore::Flush() {
+  if (!oldestUnsaved_) return;
+  if (file_) {
+    if (auto failure = file_->Save(values_, unsavedKeys_, clearOnSave_)) {
+      // Keep the changes and try again a second from now.
+      if (!lastSaveFailed_) {
+        Log::Error("saved store: cannot write \"" + file_->path().string() + "\": " + *failure +
+                   "; will keep trying");
+      }
+      lastSaveFailed_ = true;
+      oldestUnsaved_ = clock_();
+      return;
+    }
+    if (lastSaveFailed_) Log::Info("saved store: writing \"" + file_->path().string() + "\" works again");
+    lastSaveFailed_ = false;
+  }
+  unsavedKeys_.clear();
+  clearOnSave_ = false;
+  oldestUnsaved_.reset();
+}
+
+void PrefsStore::FlushIfDue(Clock::time_point now) {
+  if (oldestUnsaved_ && now - *oldestUnsaved_ >= kFlushDelay) Flush();
+}
+
+void PrefsStore::FlushIfDue() { FlushIfDue(clock_()); }
+
+}  // namespace engine
