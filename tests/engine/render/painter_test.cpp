@@ -1,0 +1,175 @@
+#include "engine/render/painter.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+// A software renderer drawing into a small surface in memory, the same way headless runs draw.
+class PainterTest : public ::testing::Test {
+ protected:
+  static constexpr int kSize = 64;
+  PainterTest() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+    device_ = std::make_shared<RenderDevice>(RenderDevice{SDL_CreateSoftwareRenderer(surface_)});
+    painter_ = std::make_unique<Painter>(device_);
+    painter_->Clear(kWhite);
+  }
+  ~PainterTest() override {
+    painter_.reset();
+    SDL_DestroyRenderer(device_->renderer);
+    device_->renderer = nullptr;
+    SDL_FreeSurface(surface_);
+  }
+  Rgba8 Pixel(int x, int y) const {
+    const auto* p = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+
+  static constexpr Color kWhite{1, 1, 1, 1};
+  static constexpr Color kRed{1, 0, 0, 1};
+  static constexpr Rgba8 kWhitePx{255, 255, 255, 255};
+  static constexpr Rgba8 kRedPx{255, 0, 0, 255};
+  SDL_Surface* surface_ = nullptr;
+  std::shared_ptr<RenderDevice> device_;
+  std::unique_ptr<Painter> painter_;
+};
+
+TEST_F(PainterTest, ConcavePolygonFillsItsArmsButNotItsNotch) {
+  // A "U": the notch between the arms must stay empty whichever way the outline winds.
+  std::vector<Vec2> u = {{8, 8}, {24, 8}, {24, 40}, {40, 40}, {40, 8}, {56, 8}, {56, 56}, {8, 56}};
+  for (bool reversed : {false, true}) {
+    painter_->Clear(kWhite);
+    if (reversed) std::reverse(u.begin(), u.end());
+    painter_->FillPolygon(u, kRed);
+    EXPECT_EQ(Pixel(16, 30), kRedPx) << "left arm, reversed=" << reversed;
+    EXPECT_EQ(Pixel(48, 30), kRedPx) << "right arm";
+    EXPECT_EQ(Pixel(32, 48), kRedPx) << "base";
+    EXPECT_EQ(Pixel(32, 20), kWhitePx) << "notch";
+    EXPECT_EQ(Pixel(2, 2), kWhitePx) << "outside";
+  }
+}
+
+TEST_F(PainterTest, CircleAndRoundedRectCoverTheirInsideOnly) {
+  painter_->FillCircle({32, 32}, 20, kRed);
+  EXPECT_EQ(Pixel(32, 32), kRedPx);
+  EXPECT_EQ(Pixel(32, 14), kRedPx);
+  EXPECT_EQ(Pixel(10, 10), kWhitePx) << "corner of the bounding box";
+
+  painter_->Clear(kWhite);
+  painter_->FillRoundedRect({8, 8, 48, 48}, 16, kRed);
+  EXPECT_EQ(Pixel(32, 32), kRedPx);
+  EXPECT_EQ(Pixel(32, 9), kRedPx) << "straight top edge";
+  EXPECT_EQ(Pixel(9, 9), kWhitePx) << "rounded-off corner";
+}
+
+TEST_F(PainterTest, EdgesBlendSoftlyIntoTheBackground) {
+  painter_->FillRoundedRect({8, 8, 30, 30}, 0, kRed);
+  const Rgba8 rim = Pixel(7, 20);  // the pixel just outside the left edge
+  EXPECT_GT(rim.g, 0) << "not fully red";
+  EXPECT_LT(rim.g, 255) << "not left white";
+  EXPECT_EQ(Pixel(8, 20), kRedPx);
+}
+
+TEST_F(PainterTest, TranslucentFillBlendsOverWhatIsThere) {
+  painter_->FillCircle({32, 32}, 20, kRed.WithAlpha(0.5f));
+  const Rgba8 p = Pixel(32, 32);
+  EXPECT_NEAR(p.r, 255, 2);
+  EXPECT_NEAR(p.g, 128, 2);
+}
+
+TEST_F(PainterTest, ClipLimitsDrawingAndNestsByIntersection) {
+  painter_->PushClip({0, 0, 32, 64});
+  painter_->PushClip({16, 0, 48, 64});  // intersected: x 16..32
+  painter_->FillRoundedRect({0, 0, 64, 64}, 0, kRed);
+  EXPECT_EQ(Pixel(20, 32), kRedPx);
+  EXPECT_EQ(Pixel(8, 32), kWhitePx);
+  EXPECT_EQ(Pixel(40, 32), kWhitePx);
+  painter_->PopClip();
+  painter_->PopClip();
+  painter_->FillCircle({56, 56}, 4, kRed);
+  EXPECT_EQ(Pixel(56, 56), kRedPx) << "clip restored";
+
+  painter_->Clear(kWhite);
+  painter_->PushClip({0, 0, 10, 10});
+  painter_->PushClip({20, 20, 10, 10});  // no overlap: nothing may draw
+  painter_->FillRoundedRect({0, 0, 64, 64}, 0, kRed);
+  Image picture(8, 8, Rgba8{255, 0, 0, 255});
+  painter_->DrawTexture(Texture(picture), {0, 0, 64, 64});
+  painter_->PopClip();
+  painter_->PopClip();
+  EXPECT_EQ(Pixel(25, 25), kWhitePx);
+  EXPECT_EQ(Pixel(5, 5), kWhitePx);
+}
+
+TEST_F(PainterTest, TrianglesInterpolateVertexColours) {
+  const Vertex quad[] = {{{0, 0}, kRed}, {{64, 0}, {0, 0, 1, 1}}, {{64, 64}, {0, 0, 1, 1}}, {{0, 64}, kRed}};
+  const int indices[] = {0, 1, 2, 0, 2, 3};
+  painter_->FillTriangles(quad, indices);
+  EXPECT_GT(Pixel(2, 32).r, 240);
+  EXPECT_GT(Pixel(61, 32).b, 240);
+  const Rgba8 mid = Pixel(32, 32);
+  EXPECT_NEAR(mid.r, 128, 8);
+  EXPECT_NEAR(mid.b, 128, 8);
+}
+
+TEST_F(PainterTest, TextureIsStretchedTintedAndRotatedAboutItsPivot) {
+  // Left half red, right half blue.
+  Image picture(2, 1);
+  picture.Set(0, 0, {255, 0, 0, 255});
+  picture.Set(1, 0, {0, 0, 255, 255});
+  Texture texture(picture);
+
+  painter_->DrawTexture(texture, {0, 16, 64, 32});
+  EXPECT_EQ(Pixel(10, 30), kRedPx);
+  EXPECT_EQ(Pixel(54, 30), (Rgba8{0, 0, 255, 255}));
+
+  painter_->Clear(kWhite);
+  painter_->DrawTexture(texture, {0, 16, 64, 32}, 180.0f);  // about the centre: halves swap
+  EXPECT_EQ(Pixel(10, 30), (Rgba8{0, 0, 255, 255}));
+
+  painter_->Clear(kWhite);
+  painter_->DrawTexture(texture, {0, 16, 64, 32}, 0.0f, {0.5f, 0.5f}, {1, 1, 1, 0.5f});
+  EXPECT_NEAR(Pixel(10, 30).g, 128, 2) << "half-transparent red over white";
+}
+
+TEST_F(PainterTest, StrokeDrawsAlongTheLineOnly) {
+  const Vec2 line[] = {{8, 32}, {56, 32}};
+  painter_->StrokePolyline(line, 6, kRed);
+  EXPECT_EQ(Pixel(32, 32), kRedPx);
+  EXPECT_EQ(Pixel(32, 40), kWhitePx);
+  EXPECT_EQ(Pixel(4, 32), kWhitePx) << "flat end";
+}
+
+TEST(ImageTest, PngRoundTripKeepsEveryPixel) {
+  Image image(3, 2, Rgba8{10, 20, 30, 255});
+  image.Set(2, 1, {200, 100, 50, 128});
+  const auto path = std::filesystem::path(::testing::TempDir()) / "inkroad_render" / "round_trip.png";
+  image.SavePng(path);
+  const Image back = Image::LoadPng(path);
+  ASSERT_EQ(back.width(), 3);
+  ASSERT_EQ(back.height(), 2);
+  EXPECT_EQ(back.At(0, 0), (Rgba8{10, 20, 30, 255}));
+  EXPECT_EQ(back.At(2, 1), (Rgba8{200, 100, 50, 128}));
+}
+
+TEST(ImageTest, BadFilesAndBadPixelsAreNamedInTheError) {
+  const auto missing = std::filesystem::path(::testing::TempDir()) / "no_such_picture.png";
+  try {
+    (void)Image::LoadPng(missing);
+    FAIL() << "loading a missing file must throw";
+  } catch (const ImageError& error) {
+    EXPECT_NE(std::string(error.what()).find("no_such_picture.png"), std::string::npos) << error.what();
+  }
+  EXPECT_THROW(Image().SavePng(missing), ImageError);
+  EXPECT_THROW((void)Image(2, 2).At(2, 0), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace engine
