@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <stdio.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -74,8 +75,19 @@ std::optional<Problem> CheckIntegrity(sqlite3* db) {
   auto result = StepOnce(db, "PRAGMA integrity_check");
   if (auto* problem = std::get_if<Problem>(&result)) return *problem;
   const std::string verdict = ColumnText(std::get<Statement>(result).get(), 0);
-  if (verdict != "ok") return Problem{"failed the integrity check: " + verdict};
-  return std::nullopt;
+  if (verdict == "ok") return std::nullopt;
+  // The verdict lists every problem, one a line: the log line names the first.
+  std::vector<std::string> problems;
+  std::size_t start = 0;
+  while (start < verdict.size()) {
+    const std::size_t end = std::min(verdict.find('\n', start), verdict.size());
+    std::string line = verdict.substr(start, end - start);
+    if (!line.empty() && !line.starts_with("***")) problems.push_back(std::move(line));
+    start = end + 1;
+  }
+  std::string what = "failed the integrity check: " + (problems.empty() ? verdict : problems.front());
+  if (problems.size() > 1) what += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+  return Problem{what};
 }
 
 /// Makes the table in an empty database, or checks that an existing one is this game's.
