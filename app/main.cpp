@@ -1,0 +1,33 @@
+// inkroad                      the game in a window: the splash scene, then the saved level
+// inkroad play [options]       a headless run (see `inkroad play --help`)
+// inkroad verify-levels        every level is won by its hint stroke and not without a line
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/play_command.h"
+#include "app/verify_levels_command.h"
+#include "app/window_mode.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli("Inkroad: draw one line, drive the car to the flag.", "inkroad");
+  cli.require_subcommand(0, 1);
+  app::PlayArguments play;
+  CLI::App& playCommand = app::AddPlayCommand(cli, play);
+  app::VerifyRange range;
+  CLI::App& verifyCommand = app::AddVerifyLevelsCommand(cli, range);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return cli.exit(help);
+  } catch (const CLI::CallForAllHelp& help) {
+    return cli.exit(help);
+  } catch (const CLI::ParseError& error) {
+    cli.exit(error);  // prints the message naming the flag or value
+    return 2;
+  }
+  if (playCommand.parsed()) return app::RunPlay(play);
+  if (verifyCommand.parsed()) return app::RunVerifyLevels(range);
+  return app::RunWindow();
+}

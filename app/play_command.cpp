@@ -1,0 +1,80 @@
+#include "app/play_command.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "content/inkroad_game.h"
+#include "engine/headless/runner.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kFormats = R"(Script (--script): one action per line, T ACTION ARGS, T in game seconds;
+'#' starts a comment, blank lines are ignored.
+  down X Y | move X Y      press / move the pointer (world units)
+  up                       release it
+  tap NAME                 press and release the active button whose object is named NAME
+  buttons                  trace the names of the active, interactable buttons
+  key NAME                 a key press
+  focus lost|gained        the app loses or gains focus
+  pause | resume           the app is paused or resumed
+  clock +SECONDS           advance the device clock
+  remote KEY=VALUE         a remote-configuration change, with its notification
+  ads MODES                as --ads
+A malformed line stops the run with exit code 2, naming the line.
+
+Trace (--trace): one JSON object per line with "t" (game seconds) and "ev": scene, log, design,
+progression, resource, toast, ad, pref, url, sound, vibrate, notify, buttons, and last
+end (the scene and every stored key with its value).
+
+Exit codes: 0 done, 1 something could not be written, 2 a bad option value or script line.)";
+
+}  // namespace
+
+CLI::App& AddPlayCommand(CLI::App& app, PlayArguments& arguments) {
+  engine::RunOptions& o = arguments.options;
+  CLI::App& play = *app.add_subcommand("play", "Run the game headless: 60 frames per game second, fixed step 0.02 s");
+  play.footer(kFormats);
+  play.add_option("--data-dir", o.dataDir, "Saved progress, analytics log and remote configuration (default: the player's)")
+      ->type_name("DIR");
+  play.add_option("--seed", o.seed, "Seed of the one random generator")->type_name("N")->capture_default_str();
+  play.add_option("--level", o.level,
+                  "Start at level N as a returning player who agreed to the privacy notice, in \"gameScene\"")
+      ->type_name("N");
+  play.add_option("--scene", o.scene, "Start in this scene (default: the splash, or \"gameScene\" with --level)")
+      ->type_name("NAME");
+  play.add_option("--set", arguments.settings,
+                  "KEY=VALUE written to the store before the first scene starts (repeatable; an integer, "
+                  "a number with a decimal point as a float, anything else as a string)")
+      ->type_name("KEY=VALUE")
+      ->allow_extra_args(false);
+  play.add_option("--script", o.scriptPath, "Timed input, one 'T ACTION ARGS' per line (\"-\" = standard input)")
+      ->type_name("FILE");
+  play.add_flag("--hint", o.hint, "Draw the placed level's hint stroke from 0.5 s");
+  play.add_option("--seconds", o.seconds, "Game seconds to run")->type_name("S")->capture_default_str();
+  play.add_option("--trace", o.tracePath, "JSON lines of what happens (\"-\" = standard output)")->type_name("FILE");
+  play.add_option("--screenshot", arguments.screenshots, "A PNG of the screen at game time T (repeatable)")
+      ->type_name("T:FILE")
+      ->allow_extra_args(false);
+  play.add_option("--size", arguments.size, "Screen pixels (default 1080x2220)")->type_name("WxH");
+  play.add_option("--now", o.now, "The device clock at start (default: the real clock)")->type_name("ISO-8601");
+  play.add_option("--ads", o.ads, "Ad networks: primary=fill|nofill|offline,secondary=fill|nofill|offline")
+      ->type_name("MODES")
+      ->capture_default_str();
+  return play;
+}
+
+int RunPlay(PlayArguments& arguments) {
+  engine::RunOptions& options = arguments.options;
+  try {
+    for (const std::string& setting : arguments.settings) options.settings.push_back(engine::ReadSetting(setting));
+    for (const std::string& shot : arguments.screenshots) options.screenshots.push_back(engine::ReadScreenshot(shot));
+    if (!arguments.size.empty()) options.size = engine::ReadScreenSize(arguments.size);
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "inkroad play: " << error.what() << '\n';
+    return engine::kRunBadRequest;
+  }
+  return engine::RunHeadless(options, game::content::InkroadGame(), std::cerr);
+}
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+// `inkroad` with no command: the game in a portrait window, the splash scene first, frames at the
+// target frame rate with real frame times, window events pumped into the input.
+
+namespace app {
+
+/// Runs until the window closes or the game quits; answers the exit code.
+int RunWindow();
+
+}  // namespace app

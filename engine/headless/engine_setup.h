@@ -1,0 +1,35 @@
+#pragma once
+// The wiring of the engine's services and subsystems, shared by the window and headless runs so
+// that both run the same frame.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/headless/run_options.h"
+
+namespace engine {
+
+class Engine;
+
+struct EngineSetup {
+  bool headless = true;             ///< software rendering into memory, silent audio
+  std::filesystem::path dataDir;    ///< empty: the player's own data directory
+  unsigned seed = 1;                ///< of the one random generator
+  std::optional<std::string> now;   ///< the device clock at start (ISO-8601); default: the real clock
+  std::string ads = "primary=fill,secondary=fill";
+  ScreenSize size;                  ///< the headless screen; a window sizes itself
+};
+
+/// Checks the values that only the services can read; throws std::invalid_argument naming the
+/// option and the bad value.
+void CheckSetup(const EngineSetup& setup);
+/// Describes what is wrong with an `--ads` value (as the script's `ads` action takes it), or
+/// answers empty when it is fine.
+std::string CheckAdsModes(std::string_view modes);
+
+/// Registers every service and subsystem, in the order they take part in the frame.
+void InstallEngine(Engine& engine, const EngineSetup& setup);
+
+}  // namespace engine

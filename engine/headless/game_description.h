@@ -1,0 +1,32 @@
+#pragma once
+// What the headless runner needs to know of a game, and nothing more: its scenes, what
+// `--level N` means, and where the placed level's hint stroke lies. The game's content library
+// provides one; the runner itself knows nothing of any game.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+
+class Engine;
+
+class GameDescription {
+ public:
+  virtual ~GameDescription() = default;
+
+  /// The build list, in build-index order. A plain start loads the first scene.
+  virtual std::vector<SceneDefinition> BuildList() const = 0;
+  /// The scene a `--level` run starts in.
+  virtual std::string LevelScene() const = 0;
+  /// Writes to the store what `--level N` means before the first scene starts: a returning
+  /// player at level N. Called after the store and platform services are installed.
+  virtual void PrepareLevel(Engine& engine, int level) const = 0;
+  /// The hint stroke of the level placed in the running scene, as world points in drawing
+  /// order; empty when no level is placed.
+  virtual std::vector<Vec2> HintStroke(Engine& engine) const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/headless/run_options.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "engine/headless/text.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Reject(std::string_view option, std::string_view text, std::string_view expected) {
+  throw std::invalid_argument(std::string(option) + ": '" + std::string(text) + "' is not " + std::string(expected));
+}
+
+}  // namespace
+
+PrefValue ReadStoredValue(std::string_view text) {
+  if (const auto whole = text::ToInteger(text)) {
+    if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
+      Reject("--set", text, "an integer the store can hold (32 bits)");
+    }
+    return static_cast<int>(*whole);
+  }
+  if (text.find('.') != std::string_view::npos) {
+    if (const auto number = text::ToDouble(text)) return static_cast<float>(*number);
+  }
+  return std::string(text);
+}
+
+Setting ReadSetting(std::string_view text) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos || equals == 0) Reject("--set", text, "KEY=VALUE");
+  try {
+    return Setting{std::string(text.substr(0, equals)), ReadStoredValue(text.substr(equals + 1))};
+  } catch (const std::invalid_argument&) {
+    Reject("--set", text, "KEY=VALUE with an integer the store can hold (32 bits)");
+  }
+}
+
+ScreenshotRequest ReadScreenshot(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon + 1 == text.size()) Reject("--screenshot", text, "T:FILE");
+  const auto time = text::ToDouble(text.substr(0, colon));
+  if (!time || *time < 0.0) Reject("--screenshot", text, "T:FILE with T a number of seconds >= 0");
+  return ScreenshotRequest{*time, std::filesystem::path(std::string(text.substr(colon + 1)))};
+}
+
+ScreenSize ReadScreenSize(std::string_view text) {
+  constexpr long long kLargest = 16384;
+  const std::size_t cross = text.find('x');
+  if (cross == std::string_view::npos) Reject("--size", text, "WxH such as 1080x2220");
+  const auto width = text::ToInteger(text.substr(0, cross));
+  const auto height = text::ToInteger(text.substr(cross + 1));
+  if (!width || !height || *width < 1 || *height < 1 || *width > kLargest || *height > kLargest) {
+    Reject("--size", text, "WxH with both sides from 1 to 16384 pixels");
+  }
+  return ScreenSize{static_cast<int>(*width), static_cast<int>(*height)};
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/headless/script.h"
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
+#include "engine/headless/text.h"
+
+namespace engine::script {
+namespace {
+
+/// The words of a line, up to a word that starts a comment.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (true) {
+    at = line.find_first_not_of(" \t\r", at);
+    if (at == std::string_view::npos || line[at] == '#') break;
+    const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
+    words.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+/// Reads one line's words into an action; throws a plain problem description.
+class LineReader {
+ public:
+  LineReader(const std::vector<std::string_view>& words, AdsModesCheck checkAds)
+      : words_(words), checkAds_(checkAds) {}
+
+  TimedAction Read(int line) {
+    const std::string_view first = words_[0];
+    const auto time = text::ToDouble(first);
+    if (!time || *time < 0.0) Fail("the time '" + std::string(first) + "' is not a number of seconds >= 0");
+    if (words_.size() < 2) Fail("an action is missing after the time");
+    return TimedAction{*time, ReadAction(), line};
+  }
+
+ private:
+  Action ReadAction() {
+    const std::string_view action = words_[1];
+    if (action == "down") return PointerDown{Point()};
+    if (action == "move") return PointerMove{Point()};
+    if (action == "up") return Bare(PointerUp{});
+    if (action == "tap") return Tap{OneWord("a button name")};
+    if (action == "buttons") return Bare(ListButtons{});
+    if (action == "key") return Key{OneWord("a key name")};
+    if (action == "focus") return ReadFocus();
+    if (action == "pause") return Bare(AppPause{true});
+    if (action == "resume") return Bare(AppPause{false});
+    if (action == "clock") return ReadClock();
+    if (action == "remote") return ReadRemote();
+    if (action == "ads") return ReadAds();
+    Fail("unknown action '" + std::string(action) + "'");
+  }
+
+  [[noreturn]] void Fail(const std::string& problem) const { throw std::invalid_argument(problem); }
+
+  std::string Name() const { return "'" + std::string(words_[1]) + "'"; }
+
+  void ExpectArguments(std::size_t count, const std::string& what) const {
+    if (words_.size() != count + 2) Fail(Name() + " takes " + what);
+  }
+
+  template <class T>
+  T Bare(T action) const {
+    ExpectArguments(0, "no arguments");
+    return action;
+  }
+
+  std::string OneWord(const std::string& what) const {
+    ExpectArguments(1, what);
+    return std::string(words_[2]);
+  }
+
+  Vec2 Point() const {
+    ExpectArguments(2, "a world position X Y");
+    const auto x = text::ToDouble(words_[2]);
+    const auto y = text::ToDouble(words_[3]);
+    if (!x || !y) Fail(Name() + " takes a world position X Y in numbers");
+    return Vec2(static_cast<float>(*x), static_cast<float>(*y));
+  }
+
+  Action ReadFocus() const {
+    const std::string state = OneWord("'lost' or 'gained'");
+    if (state == "lost") return Focus{false};
+    if (state == "gained") return Focus{true};
+    Fail("'focus' takes 'lost' or 'gained', not '" + state + "'");
+  }
+
+  Action ReadClock() const {
+    const std::string delta = OneWord("+SECONDS");
+    const auto seconds = delta.starts_with('+') ? text::ToDouble(std::string_view(delta).substr(1)) : std::nullopt;
+    if (!seconds || *seconds < 0.0) Fail("'clock' takes +SECONDS (a number >= 0 after '+'), not '" + delta + "'");
+    return ClockAdvance{*seconds};
+  }
+
+  Action ReadRemote() const {
+    const std::string pair = OneWord("KEY=VALUE");
+    const std::size_t equals = pair.find('=');
+    if (equals == std::string::npos || equals == 0) Fail("'remote' takes KEY=VALUE, not '" + pair + "'");
+    return Remote{pair.substr(0, equals), pair.substr(equals + 1)};
+  }
+
+  Action ReadAds() const {
+    const std::string modes = OneWord("MODES such as primary=fill,secondary=nofill");
+    if (checkAds_) {
+      if (const std::string problem = checkAds_(modes); !problem.empty()) Fail("'ads': " + problem);
+    }
+    return Ads{modes};
+  }
+
+  const std::vector<std::string_view>& words_;
+  AdsModesCheck checkAds_;
+};
+
+}  // namespace
+
+ScriptError::ScriptError(std::string_view source, int line, std::string_view text, std::string_view problem)
+    : std::runtime_error(std::string(source == "-" ? "standard input" : source) + " line " + std::to_string(line) +
+                         ": " + std::string(problem) + ": \"" + std::string(text) + "\""),
+      line_(line) {}
+
+std::vector<TimedAction> Parse(std::string_view text, std::string_view source, AdsModesCheck checkAds) {
+  std::vector<TimedAction> actions;
+  int lineNumber = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    ++lineNumber;
+    const auto words = Words(line);
+    if (words.empty()) continue;
+    try {
+      actions.push_back(LineReader(words, checkAds).Read(lineNumber));
+    } catch (const std::invalid_argument& problem) {
+      const std::size_t cut = line.find_last_not_of(" \t\r");
+      throw ScriptError(source, lineNumber, line.substr(0, cut + 1), problem.what());
+    }
+  }
+  std::stable_sort(actions.begin(), actions.end(),
+                   [](const TimedAction& a, const TimedAction& b) { return a.time < b.time; });
+  return actions;
+}
+
+std::vector<TimedAction> Parse(std::istream& in, std::string_view source, AdsModesCheck checkAds) {
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  return Parse(text, source, checkAds);
+}
+
+}  // namespace engine::script

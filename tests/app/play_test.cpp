@@ -1,0 +1,142 @@
+// `inkroad play` from the outside: exit codes, error messages and the trace of the real program.
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Finished {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class PlayProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::path(testing::TempDir()) / ("inkroad_play_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  /// Runs the program with these arguments (no shell), standard input from `input`.
+  Finished Run(const std::vector<std::string>& arguments, const std::string& input = "") const {
+    const fs::path in = root_ / "stdin", out = root_ / "stdout", err = root_ / "stderr";
+    std::ofstream(in) << input;
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> words{INKROAD_PROGRAM};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, INKROAD_PROGRAM, &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return {-1, "", "spawn failed"};
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  }
+
+  /// A short run in a fresh data directory, with the given extra arguments.
+  std::vector<std::string> Play(std::vector<std::string> extra) const {
+    std::vector<std::string> arguments{"play", "--data-dir", (root_ / "data").string(), "--seconds", "1.5"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return arguments;
+  }
+
+  static std::vector<nlohmann::json> JsonLines(const std::string& text) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+
+  fs::path root_;
+};
+
+TEST_F(PlayProgram, TheSameCommandTwiceWritesTheSameTrace) {
+  const fs::path script = root_ / "moves.script";
+  std::ofstream(script) << "0.5 focus lost\n0.75 focus gained\n1 pause\n1.25 resume\n";
+  const fs::path trace = root_ / "trace.jsonl";
+  const auto arguments = Play({"--level", "2", "--set", "CoinsCount=40", "--script", script.string(), "--trace",
+                               trace.string(), "--now", "2026-01-02T10:00:00Z"});
+  const Finished first = Run(arguments);
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const std::string firstTrace = ReadFile(trace);
+  fs::remove_all(root_ / "data");
+  const Finished second = Run(arguments);
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_EQ(ReadFile(trace), firstTrace);
+  ASSERT_FALSE(firstTrace.empty());
+}
+
+TEST_F(PlayProgram, ALevelRunTracesToStandardOutputEndingWithTheStore) {
+  const Finished run = Run(Play({"--level", "4", "--trace", "-"}));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto lines = JsonLines(run.out);
+  ASSERT_FALSE(lines.empty());
+  const nlohmann::json& end = lines.back();
+  EXPECT_EQ(end["ev"], "end");
+  EXPECT_EQ(end["t"], 1.5);
+  EXPECT_EQ(end["scene"], "gameScene");
+  EXPECT_EQ(end["prefs"]["current level"], 4);
+  EXPECT_EQ(end["prefs"]["PrivacyStatus"], 1);
+}
+
+TEST_F(PlayProgram, AMalformedScriptExitsWithCode2NamingTheLine) {
+  const Finished run = Run(Play({"--script", "-", "--trace", "-"}), "0.5 down 1 1\n0.6 move 2\n");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("standard input line 2"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("0.6 move 2"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+struct BadCommand {
+  std::vector<std::string> arguments;
+  const char* named;  ///< the error names this
+};
+
+class PlayProgramBadCommand : public PlayProgram, public testing::WithParamInterface<BadCommand> {};
+
+TEST_P(PlayProgramBadCommand, ExitsWithCode2NamingWhatIsWrong) {
+  const Finished run = Run(Play(GetParam().arguments));
+  EXPECT_EQ(run.exitCode, 2) << run.err;
+  EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(root_ / "data"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, PlayProgramBadCommand,
+    testing::Values(BadCommand{{"--bogus"}, "--bogus"}, BadCommand{{"--seed", "abc"}, "abc"},
+                    BadCommand{{"--level", "two"}, "two"}, BadCommand{{"--seconds"}, "--seconds"},
+                    BadCommand{{"--set", "novalue"}, "'novalue'"},
+                    BadCommand{{"--set", "CoinsCount=9999999999"}, "CoinsCount=9999999999"},
+                    BadCommand{{"--size", "tall"}, "'tall'"}, BadCommand{{"--screenshot", "shot.png"}, "'shot.png'"},
+                    BadCommand{{"--scene", "Nowhere"}, "Nowhere"}));
+
+}  // namespace

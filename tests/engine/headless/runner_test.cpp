@@ -1,0 +1,217 @@
+#include "engine/headless/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/object/object.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/runtime/engine.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Reports what reaches it, so the trace shows when the runner delivered it.
+class Reporter : public Component {
+ public:
+  bool leaves = false;  ///< writes a value and moves on to the scene "second" after 1 s
+
+  void Start() override {
+    if (leaves) Invoke(&Reporter::Leave, 1.0f);
+  }
+  void Update() override {
+    if (Engine::current()->time().frameCount % 30 == 0) Log::Emit("tick");
+  }
+  void OnApplicationFocus(bool hasFocus) override { Log::Emit("focus", {{"hasFocus", hasFocus}}); }
+  void OnApplicationPause(bool paused) override { Log::Emit("paused", {{"paused", paused}}); }
+
+ private:
+  void Leave() {
+    Engine::current()->services().Get<PrefsStore>().SetInt("left first", 1);
+    Engine::current()->scenes().LoadScene("second");
+  }
+};
+
+/// Two scenes: "first" moves on to "second" after a second; `--level N` stores "level" = N.
+class TwoScenes : public GameDescription {
+ public:
+  std::vector<SceneDefinition> BuildList() const override {
+    return {{"first", [](Scene& scene) { scene.CreateObject("reporter").AddComponent<Reporter>().leaves = true; }},
+            {"second", [](Scene& scene) { scene.CreateObject("reporter").AddComponent<Reporter>(); }}};
+  }
+  std::string LevelScene() const override { return "second"; }
+  void PrepareLevel(Engine& engine, int level) const override {
+    engine.services().Get<PrefsStore>().SetInt("level", level);
+  }
+  std::vector<Vec2> HintStroke(Engine&) const override { return {}; }
+};
+
+class HeadlessRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::path(testing::TempDir()) / ("headless_run_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    options_.dataDir = root_ / "data";
+    options_.tracePath = (root_ / "trace.jsonl").string();
+    options_.seconds = 2.0;
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  int Run() { return RunHeadless(options_, game_, errors_); }
+
+  std::string TraceText() const {
+    std::ifstream in(*options_.tracePath);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::vector<nlohmann::json> Trace() const {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(TraceText());
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  std::vector<nlohmann::json> Events(std::string_view ev) const {
+    std::vector<nlohmann::json> found;
+    for (auto& line : Trace()) {
+      if (line["ev"] == ev) found.push_back(line);
+    }
+    return found;
+  }
+  fs::path WriteScript(const std::string& text) const {
+    const fs::path path = root_ / "input.script";
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  fs::path root_;
+  RunOptions options_;
+  TwoScenes game_;
+  std::ostringstream errors_;
+};
+
+TEST_F(HeadlessRun, TheSameRunTwiceWritesTheSameTrace) {
+  options_.scriptPath = WriteScript("0.5 focus lost\n0.6 focus gained\n1.5 pause\n1.6 resume\n").string();
+  options_.settings = {{"CoinsCount", 250}, {"LastFilledAmount", 0.4f}, {"name", std::string("ink")}};
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const std::string first = TraceText();
+  fs::remove_all(options_.dataDir);  // the second run starts from the same saved state
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  EXPECT_EQ(TraceText(), first);
+  EXPECT_GT(std::count(first.begin(), first.end(), '\n'), 10);
+}
+
+TEST_F(HeadlessRun, TheFirstSceneIsInPlaceAtTimeZeroAndTheRunLastsItsSeconds) {
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const auto scenes = Events("scene");
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_EQ(scenes[0], (nlohmann::json{{"t", 0.0}, {"ev", "scene"}, {"name", "first"}}));
+  EXPECT_EQ(scenes[1]["name"], "second");
+  EXPECT_EQ(scenes[1]["t"], 1.017);  // 1 s after Start, which runs in the first frame (1/60 s)
+  const auto trace = Trace();
+  EXPECT_EQ(trace.back()["ev"], "end");
+  EXPECT_EQ(trace.back()["t"], 2.0);
+  EXPECT_EQ(Events("tick").size(), 4u);  // frames 30, 60, 90 and 120
+}
+
+TEST_F(HeadlessRun, ScriptActionsReachTheGameAtTheirTimes) {
+  options_.scriptPath = WriteScript("# app switching\n0.5 focus lost\n0.75 focus gained\n1.25 pause\n1.5 resume\n").string();
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const auto focus = Events("focus");
+  ASSERT_EQ(focus.size(), 2u);
+  EXPECT_EQ(focus[0]["t"], 0.5);
+  EXPECT_EQ(focus[0]["hasFocus"], false);
+  EXPECT_EQ(focus[1]["t"], 0.75);
+  EXPECT_EQ(focus[1]["hasFocus"], true);
+  const auto paused = Events("paused");
+  ASSERT_EQ(paused.size(), 2u);
+  EXPECT_EQ(paused[0]["t"], 1.25);
+  EXPECT_EQ(paused[1]["paused"], false);
+}
+
+TEST_F(HeadlessRun, SetValuesAreStoredWithTheirTypesBeforeTheFirstSceneStarts) {
+  options_.settings = {{"CoinsCount", 250}, {"LastFilledAmount", 0.4f}, {"name", std::string("ink")}};
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const auto trace = Trace();
+  ASSERT_GE(trace.size(), 4u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(trace[i]["ev"], "pref") << trace[i];
+  EXPECT_EQ(trace[3]["ev"], "scene");
+  const nlohmann::json& prefs = trace.back()["prefs"];
+  EXPECT_TRUE(prefs["CoinsCount"].is_number_integer());
+  EXPECT_EQ(prefs["CoinsCount"], 250);
+  EXPECT_TRUE(prefs["LastFilledAmount"].is_number_float());
+  EXPECT_NEAR(prefs["LastFilledAmount"].get<double>(), 0.4, 1e-6);
+  EXPECT_EQ(prefs["name"], "ink");
+}
+
+TEST_F(HeadlessRun, TheEndEventNamesTheSceneAndEveryStoredKey) {
+  {
+    PrefsStore earlier(options_.dataDir);  // a value saved by an earlier run
+    earlier.SetString("from before", "kept");
+  }
+  options_.settings = {{"CoinsCount", 7}};
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const nlohmann::json end = Trace().back();
+  EXPECT_EQ(end["ev"], "end");
+  EXPECT_EQ(end["scene"], "second");
+  EXPECT_EQ(end["prefs"], (nlohmann::json{{"CoinsCount", 7}, {"from before", "kept"}, {"left first", 1}}));
+}
+
+TEST_F(HeadlessRun, ALevelRunPreparesTheStoreAndStartsInTheLevelScene) {
+  options_.level = 3;
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const auto trace = Trace();
+  ASSERT_GE(trace.size(), 2u);
+  EXPECT_EQ(trace[0], (nlohmann::json{{"t", 0.0}, {"ev", "pref"}, {"key", "level"}, {"value", 3}}));
+  EXPECT_EQ(trace[1]["name"], "second");
+}
+
+TEST_F(HeadlessRun, AMalformedScriptStopsTheRunBeforeAnythingStarts) {
+  options_.scriptPath = WriteScript("0.5 focus lost\n\n# then\n1 focus elsewhere\n").string();
+  EXPECT_EQ(Run(), kRunBadRequest);
+  EXPECT_NE(errors_.str().find("line 4"), std::string::npos) << errors_.str();
+  EXPECT_NE(errors_.str().find("1 focus elsewhere"), std::string::npos) << errors_.str();
+  EXPECT_FALSE(fs::exists(*options_.tracePath));
+  EXPECT_FALSE(fs::exists(options_.dataDir));
+}
+
+struct BadRequestCase {
+  const char* name;
+  std::function<void(RunOptions&)> spoil;
+  const char* named;  ///< the message names this
+};
+
+class HeadlessRunBadRequest : public HeadlessRun, public testing::WithParamInterface<BadRequestCase> {};
+
+TEST_P(HeadlessRunBadRequest, IsRefusedNamingTheOption) {
+  GetParam().spoil(options_);
+  EXPECT_EQ(Run(), kRunBadRequest);
+  EXPECT_NE(errors_.str().find(GetParam().named), std::string::npos) << errors_.str();
+  EXPECT_FALSE(fs::exists(*options_.tracePath));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, HeadlessRunBadRequest,
+    testing::Values(
+        BadRequestCase{"UnknownScene", [](RunOptions& o) { o.scene = "nowhere"; }, "--scene: no scene named 'nowhere'"},
+        BadRequestCase{"LevelZero", [](RunOptions& o) { o.level = 0; }, "--level"},
+        BadRequestCase{"NegativeSeconds", [](RunOptions& o) { o.seconds = -1.0; }, "--seconds"},
+        BadRequestCase{"ScreenshotAfterTheEnd", [](RunOptions& o) { o.screenshots = {{3.0, "late.png"}}; },
+                       "late.png: the run ends"},
+        BadRequestCase{"MissingScript", [](RunOptions& o) { o.scriptPath = "/no/such/script"; },
+                       "--script: cannot read /no/such/script"},
+        BadRequestCase{"NoAdsModes", [](RunOptions& o) { o.ads = ""; }, "--ads"}),
+    [](const testing::TestParamInfo<BadRequestCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HeadlessRun, ATraceThatCannotBeWrittenFailsTheRun) {
+  options_.tracePath = (root_ / "no such dir" / "trace.jsonl").string();
+  EXPECT_EQ(Run(), kRunFailed);
+  EXPECT_NE(errors_.str().find("--trace"), std::string::npos) << errors_.str();
+}
+
+}  // namespace
+}  // namespace engine
