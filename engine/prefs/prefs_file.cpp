@@ -19,11 +19,7 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 1000;  ///< another instance of the game may hold the lock briefly
-constexpr const char* kCreateSchema =
-    "BEGIN;"
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
 constexpr const char* kKindInt = "int";
 constexpr const char* kKindFloat = "float";
 constexpr const char* kKindString = "string";
@@ -100,7 +96,9 @@ std::optional<Problem> EnsureSchema(sqlite3* db) {
   const int objectCount = sqlite3_column_int(std::get<Statement>(objects).get(), 0);
 
   if (schemaVersion == 0 && objectCount == 0) {
-    const int code = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
+    const std::string create = std::string("BEGIN; ") + kCreateTable + "; PRAGMA user_version = " +
+                               std::to_string(kSchemaVersion) + "; COMMIT;";
+    const int code = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) return std::nullopt;
     Problem problem = ProblemOf(db, code);
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

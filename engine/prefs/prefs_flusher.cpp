@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/prefs/prefs_store.h"
+#include "engine/runtime/engine.h"
 
 namespace engine {
 

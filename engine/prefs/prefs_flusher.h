@@ -5,12 +5,13 @@
 
 #include <filesystem>
 
-#include "engine/runtime/engine.h"
 #include "engine/runtime/subsystem.h"
 
 namespace engine {
 
+class Engine;
 class PrefsStore;
+class ServiceRegistry;
 
 class PrefsFlusher : public Subsystem {
  public:

@@ -53,16 +53,18 @@ void PrefsStore::SetFloat(std::string_view key, float value) { Set(key, value); 
 void PrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void PrefsStore::Set(std::string_view key, PrefValue value) {
-  Log::Emit("pref", {{"key", key}, {"value", ToJson(value)}});
+  nlohmann::json traced = ToJson(value);
+  bool changed = true;
   const auto found = values_.find(key);
   if (found == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
   } else if (found->second != value) {
     found->second = std::move(value);
   } else {
-    return;  // the file has it already, or will with the pending save
+    changed = false;  // the file has it already, or will with the pending save
   }
-  MarkUnsaved(key);
+  if (changed) MarkUnsaved(key);
+  Log::Emit("pref", {{"key", key}, {"value", std::move(traced)}});
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {

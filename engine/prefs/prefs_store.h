@@ -8,7 +8,7 @@
 // the store starts from defaults; with no usable file at all it keeps working in memory.
 //
 // A key holds one value of one type; a getter of another type answers its default, and a setter
-// of another type replaces the value and its type.
+// of another type replaces the value and its type. Used from the main thread only.
 
 #include <chrono>
 #include <filesystem>

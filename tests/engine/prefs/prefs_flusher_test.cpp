@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/prefs/prefs_store.h"
+#include "engine/runtime/engine.h"
 #include "tests/engine/prefs/prefs_test_support.h"
 
 namespace engine {
