@@ -29,11 +29,15 @@ Engine* Engine::current() { return theCurrentEngine; }
 void Engine::RunFixedSteps() {
   fixedAccumulator_ += time_->deltaTime;
   int steps = 0;
+  const float frameDelta = time_->deltaTime;
   while (fixedAccumulator_ + 1e-7 >= Time::kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+    // Inside a step, deltaTime is the step's length, as FixedUpdate code expects.
     time_->inFixedStep = true;
+    time_->deltaTime = Time::kFixedDeltaTime;
     world_->RunFixedUpdates();
     for (auto& subsystem : subsystems_) subsystem->FixedStep(Time::kFixedDeltaTime);
     time_->inFixedStep = false;
+    time_->deltaTime = frameDelta;
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     ++steps;
   }

@@ -3,6 +3,13 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// Game time is a double summed from float frame lengths, while delays are floats: allow their
+// rounding, so that a wait of 0.3 s ends on the frame where three 0.1 s frames have passed.
+constexpr double kTimeSlack = 1e-5;
+
+}  // namespace
 
 Scheduler::~Scheduler() {
   for (Running& running : routines_) DestroyChain(running.root);
@@ -67,7 +74,7 @@ void Scheduler::Tick() {
   std::size_t visited = 0;
   for (auto it = calls_.begin(); it != callsEnd && visited < callCount; ++visited) {
     Call& call = *it;
-    if (!call.cancelled && Tracked::Resolve(call.key.host) && call.due <= time_.time + 1e-9) {
+    if (!call.cancelled && Tracked::Resolve(call.key.host) && call.due <= time_.time + kTimeSlack) {
       if (call.repeatEvery > 0.0f) {
         call.due += call.repeatEvery;
       } else {
@@ -112,8 +119,8 @@ void Scheduler::DestroyChain(Routine::Handle root) {
 bool Scheduler::WaitIsOver(const Running& running, const RoutineWait& wait) const {
   switch (wait.kind) {
     case RoutineWait::Kind::None: return true;
-    case RoutineWait::Kind::GameSeconds: return time_.time + 1e-9 >= running.waitStart + wait.seconds;
-    case RoutineWait::Kind::RealSeconds: return time_.unscaledTime + 1e-9 >= running.waitStart + wait.seconds;
+    case RoutineWait::Kind::GameSeconds: return time_.time + kTimeSlack >= running.waitStart + wait.seconds;
+    case RoutineWait::Kind::RealSeconds: return time_.unscaledTime + kTimeSlack >= running.waitStart + wait.seconds;
     case RoutineWait::Kind::NextFrame: return time_.frameCount > running.waitFrame;
     case RoutineWait::Kind::Until: return !wait.condition || wait.condition();
   }
@@ -131,6 +138,11 @@ void Scheduler::Advance(Running& running) {
     if (running.stopped) return;  // the routine stopped itself (or its host went away)
     if (current.done()) {
       if (current == running.root) return;
+      if (current.promise().failed) {
+        // An error in a nested routine ends the routines awaiting it too.
+        running.stopped = true;
+        return;
+      }
       // A nested routine finished: its parent continues at once.
       Routine::Handle parent = running.root;
       while (parent.promise().child != current) parent = parent.promise().child;

@@ -86,7 +86,6 @@ class Scheduler {
   std::list<Call> calls_;
   std::list<Running> routines_;
   std::uint64_t nextRoutineId_ = 1;
-  bool ticking_ = false;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ struct Time {
   static constexpr float kFixedDeltaTime = 0.02f;  ///< one physics step
 
   double time = 0.0;               ///< game seconds since start (scaled)
-  float deltaTime = 0.0f;          ///< game seconds of this frame (scaled)
+  float deltaTime = 0.0f;          ///< game seconds of this frame (scaled); kFixedDeltaTime inside a fixed step
   double unscaledTime = 0.0;       ///< seconds since start, ignoring the time scale
   float unscaledDeltaTime = 0.0f;  ///< seconds of this frame, ignoring the time scale
   float timeScale = 1.0f;          ///< 1 = normal speed, 0 = frozen

@@ -124,8 +124,13 @@ bool Tweens::IsTweening(const Object& object) const {
 
 std::size_t Tweens::activeCount() const {
   return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) {
-    return !t.finished_ && t.owner_;
+    return !t.finished_ && OwnerLives(t);
   }));
+}
+
+bool Tweens::OwnerLives(const Tween& tween) {
+  const Object* owner = tween.owner_.get();
+  return owner && !owner->isDestroying();
 }
 
 float Tweens::Progress(const Tween& tween, bool& finished) {
@@ -153,7 +158,7 @@ void Tweens::Advance() {
   for (std::size_t i = 0; i < count; ++i, ++it) {
     Tween& tween = *it;
     if (tween.finished_ || tween.paused_) continue;
-    if (!tween.owner_) {
+    if (!OwnerLives(tween)) {
       tween.finished_ = true;
       continue;
     }
@@ -168,7 +173,7 @@ void Tweens::Advance() {
     if (tween.apply_) tween.apply_(Evaluate(tween.ease_, progress));
     if (finished && !tween.finished_) {
       tween.finished_ = true;
-      if (tween.onComplete_ && tween.owner_) {
+      if (tween.onComplete_ && OwnerLives(tween)) {
         auto done = std::move(tween.onComplete_);
         done();
       }

@@ -2,7 +2,7 @@
 // Tweens: values driven over game time, owned by the object they animate.
 //
 // Each tween is a pure function of its elapsed game time: the eased progress goes to a setter.
-// A tween ends when its object is destroyed; it keeps running while a component of the object
+// A tween ends (without its completion callback) as soon as Destroy is called on its object; it keeps running while a component of the object
 // is disabled, and stands still with game time (time scale 0). It never keeps a raw pointer into
 // another object: a followed target is a handle.
 //
@@ -96,6 +96,8 @@ class Tweens {
  private:
   Tween& Add(Object& owner, float duration, Tween::Apply apply, Tween::Begin begin);
   static float Progress(const Tween& tween, bool& finished);
+  /// Its object exists and Destroy has not been called on it: a doomed object's tweens end at once.
+  static bool OwnerLives(const Tween& tween);
 
   const Time& time_;
   std::list<Tween> tweens_;
