@@ -1,0 +1,241 @@
+#include "engine/render/render_system.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/object/object.h"
+#include "engine/object/world.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/engine.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDesignWidth = 1080;   ///< the aspect the game is laid out for
+constexpr int kDesignHeight = 2220;
+constexpr float kBaseDpi = 160.0f;   ///< what a window without HiDPI scaling reports
+
+class RenderPhase final : public Subsystem {
+ public:
+  RenderPhase(RenderSystem& system, World& world) : system_(system), world_(world) {}
+  void Render() override { system_.RenderFrame(world_); }
+
+ private:
+  RenderSystem& system_;
+  World& world_;
+};
+
+/// Renderers a camera draws, in drawing order.
+std::vector<Renderer*> VisibleRenderers(World& world) {
+  std::vector<Renderer*> renderers = world.FindObjectsOfType<Renderer>();
+  std::erase_if(renderers, [](Renderer* r) { return !r->isActiveAndEnabled(); });
+  std::sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->creationOrder() < b->creationOrder();
+  });
+  return renderers;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(ServiceRegistry& services, RenderOptions options)
+    : services_(services), options_(std::move(options)) {
+  SDL_Renderer* renderer = nullptr;
+  if (windowed()) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw RenderError(std::string("cannot start video: ") + SDL_GetError());
+      ownsVideo_ = true;
+    }
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(options_.windowWidth, 1), std::max(options_.windowHeight, 1),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw RenderError(std::string("cannot open the window: ") + SDL_GetError());
+    const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) throw RenderError(std::string("cannot draw in the window: ") + SDL_GetError());
+  } else {
+    if (options_.width <= 0 || options_.height <= 0) {
+      throw RenderError("screen size must be positive, got " + std::to_string(options_.width) + "x" +
+                        std::to_string(options_.height));
+    }
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGB888);
+    if (!surface_) throw RenderError(std::string("cannot make the screen in memory: ") + SDL_GetError());
+    renderer = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer) throw RenderError(std::string("cannot make the software renderer: ") + SDL_GetError());
+    screenWidth_ = options_.width;
+    screenHeight_ = options_.height;
+  }
+  device_ = std::make_shared<RenderDevice>(RenderDevice{renderer});
+  painter_ = std::make_unique<Painter>(device_);
+  if (windowed()) FitWindow();
+  UpdateScreenService();
+  BindScreen();
+  painter_->Clear({0, 0, 0, 1});
+}
+
+RenderSystem::~RenderSystem() {
+  painter_.reset();
+  SDL_Renderer* renderer = device_->renderer;
+  device_->renderer = nullptr;
+  device_.reset();  // textures made for this renderer stop using it
+  if (screenTexture_) SDL_DestroyTexture(screenTexture_);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (window_) SDL_DestroyWindow(window_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void RenderSystem::UpdateScreenService() {
+  Screen* screen = services_.Find<Screen>();
+  if (!screen) screen = &services_.Emplace<Screen>();
+  screen->width = screenWidth_;
+  screen->height = screenHeight_;
+  if (window_) {
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    int pixelsWide = 0, pixelsHigh = 0;
+    SDL_GetRendererOutputSize(device_->renderer, &pixelsWide, &pixelsHigh);
+    screen->dpi = pointsWide > 0 ? kBaseDpi * static_cast<float>(pixelsWide) / static_cast<float>(pointsWide) : kBaseDpi;
+  }
+}
+
+void RenderSystem::FitWindow() {
+  int drawableW = 0, drawableH = 0;
+  SDL_GetRendererOutputSize(device_->renderer, &drawableW, &drawableH);
+  const Letterbox box = FitAspect(drawableW, drawableH, kDesignWidth, kDesignHeight);
+  if (box.width <= 0 || box.height <= 0) return;  // minimised
+  letterbox_ = box;
+  if (screenTexture_ && box.width == screenWidth_ && box.height == screenHeight_) return;
+  if (screenTexture_) SDL_DestroyTexture(screenTexture_);
+  screenTexture_ = SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, box.width, box.height);
+  if (!screenTexture_) throw RenderError(std::string("cannot make the game screen: ") + SDL_GetError());
+  screenWidth_ = box.width;
+  screenHeight_ = box.height;
+}
+
+void RenderSystem::BindScreen() {
+  SDL_SetRenderTarget(device_->renderer, screenTexture_);  // nullptr headless: the surface itself
+  painter_->ResetTarget();
+}
+
+void RenderSystem::RenderFrame(World& world) {
+  // Buffer the frame's cameras and renderers first: listeners may switch cameras off or add objects.
+  std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
+  std::erase_if(cameras, [](Camera* c) { return !c->isActiveAndEnabled(); });
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  const std::vector<Renderer*> renderers = VisibleRenderers(world);
+
+  BindScreen();
+  painter_->Clear({0, 0, 0, 1});
+  for (Camera* camera : cameras) {
+    if (camera->targetTexture) {
+      SDL_Texture* target = camera->targetTexture->Target(device_);
+      if (!target) continue;
+      SDL_SetRenderTarget(device_->renderer, target);
+      painter_->ResetTarget();
+    } else {
+      BindScreen();
+    }
+    if (camera->clearBackground) painter_->Clear(camera->backgroundColor);
+    const RenderView view{*painter_, *camera, camera->WorldToTarget(), camera->pixelsPerUnit()};
+    for (Renderer* renderer : renderers) {
+      if (camera->Draws(renderer->gameObject().layer())) renderer->Draw(view);
+    }
+    std::vector<PostRenderListener*> listeners;
+    const Object& host = camera->gameObject();
+    for (std::size_t i = 0; i < host.componentCount(); ++i) {
+      Component& component = host.component(i);
+      auto* listener = dynamic_cast<PostRenderListener*>(&component);
+      if (listener && component.isActiveAndEnabled()) listeners.push_back(listener);
+    }
+    for (PostRenderListener* listener : listeners) listener->OnPostRender(*camera);
+  }
+
+  BindScreen();
+  // Copy first: an overlay may remove itself or add another while drawing.
+  const std::vector<Overlay> overlays = overlays_;
+  for (const Overlay& overlay : overlays) overlay.draw(*painter_);
+  painter_->ResetTarget();
+  Present();
+}
+
+void RenderSystem::Present() {
+  if (!window_) return;
+  SDL_SetRenderTarget(device_->renderer, nullptr);
+  SDL_SetRenderDrawColor(device_->renderer, 0, 0, 0, 255);
+  SDL_RenderClear(device_->renderer);
+  const SDL_Rect dest{letterbox_.x, letterbox_.y, letterbox_.width, letterbox_.height};
+  SDL_RenderCopy(device_->renderer, screenTexture_, nullptr, &dest);
+  SDL_RenderPresent(device_->renderer);
+  BindScreen();
+}
+
+RenderSystem::OverlayId RenderSystem::AddOverlay(std::function<void(Painter&)> draw) {
+  overlays_.push_back({nextOverlay_, std::move(draw)});
+  return nextOverlay_++;
+}
+
+void RenderSystem::RemoveOverlay(OverlayId id) {
+  std::erase_if(overlays_, [id](const Overlay& overlay) { return overlay.id == id; });
+}
+
+Image RenderSystem::ReadScreen() {
+  SDL_Texture* previous = SDL_GetRenderTarget(device_->renderer);
+  BindScreen();
+  Image image = ReadTarget(device_->renderer, screenWidth_, screenHeight_);
+  SDL_SetRenderTarget(device_->renderer, previous);
+  // The screen has no transparency, whatever the backend's pixel format reports.
+  for (std::size_t i = 3; i < image.bytes().size(); i += 4) image.data()[i] = 255;
+  return image;
+}
+
+void RenderSystem::WritePng(const std::filesystem::path& path) { ReadScreen().SavePng(path); }
+
+bool RenderSystem::PumpEvents(const std::function<void(const SDL_Event&)>& handler) {
+  if (!window_) return true;
+  bool keepRunning = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) keepRunning = false;
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+      FitWindow();
+      UpdateScreenService();
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) ToggleFullscreen();
+    if (handler) handler(event);
+  }
+  return keepRunning;
+}
+
+Vec2 RenderSystem::WindowToScreen(int x, int y) const {
+  if (!window_) return {static_cast<float>(x), static_cast<float>(screenHeight_ - y)};
+  int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
+  SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+  SDL_GetRendererOutputSize(device_->renderer, &pixelsWide, &pixelsHigh);
+  return engine::WindowToScreen(Vec2(x, y), Vec2(pointsWide, pointsHigh), Vec2(pixelsWide, pixelsHigh), letterbox_);
+}
+
+void RenderSystem::ToggleFullscreen() {
+  if (!window_) return;
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Log::Error(std::string("cannot switch fullscreen: ") + SDL_GetError());
+  }
+  FitWindow();
+  UpdateScreenService();
+}
+
+RenderSystem& InstallRender(Engine& engine, RenderOptions options) {
+  RenderSystem& system = engine.services().Emplace<RenderSystem>(engine.services(), std::move(options));
+  engine.AddSubsystem(std::make_unique<RenderPhase>(system, engine.world()));
+  return system;
+}
+
+}  // namespace engine

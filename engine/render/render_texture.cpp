@@ -1,0 +1,66 @@
+#include "engine/render/render_texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+Image ReadTarget(SDL_Renderer* renderer, int width, int height) {
+  Image image(width, height);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch()) != 0) {
+    Log::Error(std::string("cannot read rendered pixels: ") + SDL_GetError());
+  }
+  return image;
+}
+
+RenderTexture::RenderTexture(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {}
+
+RenderTexture::~RenderTexture() { Release(); }
+
+void RenderTexture::Release() {
+  if (target_ && !device_.expired()) SDL_DestroyTexture(target_);
+  target_ = nullptr;
+  device_.reset();
+}
+
+SDL_Texture* RenderTexture::Target(const std::shared_ptr<RenderDevice>& device) {
+  if (!device || !device->renderer) return nullptr;
+  if (device_.lock() != device) Release();
+  if (!target_) {
+    target_ = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!target_) {
+      Log::Error("cannot make a " + std::to_string(width_) + "x" + std::to_string(height_) +
+                 " render texture: " + SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_BLEND);
+    device_ = device;
+    // Start transparent, whatever the driver left in fresh memory.
+    SDL_Texture* previous = SDL_GetRenderTarget(device->renderer);
+    SDL_SetRenderTarget(device->renderer, target_);
+    SDL_SetRenderDrawColor(device->renderer, 0, 0, 0, 0);
+    SDL_RenderClear(device->renderer);
+    SDL_SetRenderTarget(device->renderer, previous);
+  }
+  return target_;
+}
+
+Image RenderTexture::ReadPixels() const {
+  const auto device = device_.lock();
+  if (!target_ || !device) return Image(width_, height_);
+  SDL_Texture* previous = SDL_GetRenderTarget(device->renderer);
+  SDL_SetRenderTarget(device->renderer, target_);
+  Image image = ReadTarget(device->renderer, width_, height_);
+  SDL_SetRenderTarget(device->renderer, previous);
+  return image;
+}
+
+Sprite RenderTexture::ToSprite(float pixelsPerUnit, Vec2 pivot) const {
+  return Sprite::FromImage(ReadPixels(), pixelsPerUnit, pivot);
+}
+
+}  // namespace engine
