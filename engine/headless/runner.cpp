@@ -13,6 +13,7 @@
 #include "engine/headless/script.h"
 #include "engine/headless/script_player.h"
 #include "engine/headless/trace.h"
+#include "engine/platform/application.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 
@@ -85,6 +86,7 @@ class Run {
       ApplyDue(engine, done);
       engine.RunFrame(1.0f / kFramesPerSecond);
       TakeDueScreenshots(engine, done + 1);
+      if (engine.services().Get<Application>().quitRequested()) break;  // the game quit itself
     }
 
     engine.NotifyQuit();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/clock.h"
 #include "engine/runtime/engine.h"
 
 namespace engine {
@@ -18,16 +20,27 @@ class Player {
   void operator()(const script::PointerUp&) { Missing("up", "input"); }
   void operator()(const script::Tap&) { Missing("tap", "UI"); }
   void operator()(const script::ListButtons&) { Missing("buttons", "UI"); }
-  void operator()(const script::Key&) { Missing("key", "input"); }
+  void operator()(const script::Key& key) {
+    if (Input* input = Find<Input>("key", "input")) input->InjectKeyPress(key.name);
+  }
   void operator()(const script::Focus& focus) { engine_.NotifyFocus(focus.hasFocus); }
   void operator()(const script::AppPause& pause) { engine_.NotifyPause(pause.paused); }
-  void operator()(const script::ClockAdvance&) { Missing("clock", "clock"); }
+  void operator()(const script::ClockAdvance& advance) {
+    if (Clock* clock = Find<Clock>("clock", "clock")) clock->Advance(advance.seconds);
+  }
   void operator()(const script::Remote&) { Missing("remote", "analytics"); }
   void operator()(const script::Ads&) { Missing("ads", "ad networks"); }
 
  private:
   static void Missing(const std::string& action, const std::string& service) {
     Log::Error("script: '" + action + "' needs the " + service + " service, which is not installed");
+  }
+  /// The service an action needs, or nullptr (and an error in the log) when it is not installed.
+  template <class T>
+  T* Find(const std::string& action, const std::string& service) const {
+    T* found = engine_.services().Find<T>();
+    if (!found) Missing(action, service);
+    return found;
   }
 
   Engine& engine_;

@@ -137,6 +137,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommand{{"--set", "novalue"}, "'novalue'"},
                     BadCommand{{"--set", "CoinsCount=9999999999"}, "CoinsCount=9999999999"},
                     BadCommand{{"--size", "tall"}, "'tall'"}, BadCommand{{"--screenshot", "shot.png"}, "'shot.png'"},
-                    BadCommand{{"--scene", "Nowhere"}, "Nowhere"}));
+                    BadCommand{{"--scene", "Nowhere"}, "Nowhere"}, BadCommand{{"--now", "yesterday"}, "--now"}));
 
 }  // namespace

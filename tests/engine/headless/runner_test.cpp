@@ -7,7 +7,10 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "engine/input/input.h"
 #include "engine/object/object.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/device_time.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 
@@ -25,7 +28,11 @@ class Reporter : public Component {
     if (leaves) Invoke(&Reporter::Leave, 1.0f);
   }
   void Update() override {
-    if (Engine::current()->time().frameCount % 30 == 0) Log::Emit("tick");
+    Engine& engine = *Engine::current();
+    if (engine.time().frameCount % 30 == 0) {
+      Log::Emit("tick", {{"clock", FormatUtc(engine.services().Get<Clock>().now())}});
+    }
+    if (engine.services().Get<Input>().GetKeyDown("escape")) Log::Emit("escape");
   }
   void OnApplicationFocus(bool hasFocus) override { Log::Emit("focus", {{"hasFocus", hasFocus}}); }
   void OnApplicationPause(bool paused) override { Log::Emit("paused", {{"paused", paused}}); }
@@ -60,6 +67,7 @@ class HeadlessRun : public testing::Test {
     options_.dataDir = root_ / "data";
     options_.tracePath = (root_ / "trace.jsonl").string();
     options_.seconds = 2.0;
+    options_.now = "2026-01-02T10:00:00Z";
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -115,12 +123,23 @@ TEST_F(HeadlessRun, TheFirstSceneIsInPlaceAtTimeZeroAndTheRunLastsItsSeconds) {
   const auto trace = Trace();
   EXPECT_EQ(trace.back()["ev"], "end");
   EXPECT_EQ(trace.back()["t"], 2.0);
-  EXPECT_EQ(Events("tick").size(), 4u);  // frames 30, 60, 90 and 120
+  EXPECT_EQ(Events("tick").size(), 4u);  // frame counts 30, 60, 90 and 120 of 121
 }
 
 TEST_F(HeadlessRun, ScriptActionsReachTheGameAtTheirTimes) {
-  options_.scriptPath = WriteScript("# app switching\n0.5 focus lost\n0.75 focus gained\n1.25 pause\n1.5 resume\n").string();
+  options_.scriptPath =
+      WriteScript("# app switching\n0.5 focus lost\n0.75 focus gained\n1.25 pause\n1.5 resume\n"
+                  "0.25 key Escape\n1 clock +3600\n")
+          .string();
   ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const auto escape = Events("escape");
+  ASSERT_EQ(escape.size(), 1u);
+  EXPECT_EQ(escape[0]["t"], 0.267);  // seen in the Update of the frame after 0.25 s
+  std::vector<std::string> clock;
+  for (const auto& tick : Events("tick")) clock.push_back(tick["clock"]);
+  // Ticks at frame counts 30, 60, 90, 120: game times 29/60, 59/60, ... (the loading frame counts).
+  EXPECT_EQ(clock, (std::vector<std::string>{"2026-01-02T10:00:00Z", "2026-01-02T10:00:00Z", "2026-01-02T11:00:01Z",
+                                             "2026-01-02T11:00:01Z"}));
   const auto focus = Events("focus");
   ASSERT_EQ(focus.size(), 2u);
   EXPECT_EQ(focus[0]["t"], 0.5);
@@ -204,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "late.png: the run ends"},
         BadRequestCase{"MissingScript", [](RunOptions& o) { o.scriptPath = "/no/such/script"; },
                        "--script: cannot read /no/such/script"},
-        BadRequestCase{"NoAdsModes", [](RunOptions& o) { o.ads = ""; }, "--ads"}),
+        BadRequestCase{"NoAdsModes", [](RunOptions& o) { o.ads = ""; }, "--ads"},
+        BadRequestCase{"UnreadableNow", [](RunOptions& o) { o.now = "yesterday"; }, "--now"}),
     [](const testing::TestParamInfo<BadRequestCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HeadlessRun, ATraceThatCannotBeWrittenFailsTheRun) {
