@@ -25,8 +25,7 @@ class Busy : public engine::Component {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-/// Runs frames of a world with `objects` objects of three components each; reports nanoseconds
-/// per frame as the "frame_ns" counter too, so that runs can be compared by ratio.
+/// Runs frames of a world with `objects` objects of three components each.
 void RunFrames(benchmark::State& state, int objects) {
   engine::Engine engine;
   engine::Scene scene("bench", 0, engine.world());
@@ -39,8 +38,6 @@ void RunFrames(benchmark::State& state, int objects) {
   engine.RunFrame(kFrame);  // everything starts
   for (auto _ : state) engine.RunFrame(kFrame);
   state.counters["components"] = static_cast<double>(objects * 3);
-  state.counters["frame_ns"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e9,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_EmptyFrame(benchmark::State& state) { RunFrames(state, 0); }

@@ -129,7 +129,8 @@ void Object::DeliverDeactivation() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& component = *components_[i];
     if (scheduler) scheduler->StopAll(component.trackedId());
-    if (component.enableDelivered_) {
+    // A destroyed component gets its OnDisable with its OnDestroy, at the end of the frame.
+    if (component.enableDelivered_ && !component.destroying_) {
       component.enableDelivered_ = false;
       component.OnDisable();
     }

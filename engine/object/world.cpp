@@ -11,7 +11,8 @@ void World::Register(Component& component) {
 
 void World::RemoveScene(Scene& scene) { std::erase(scenes_, &scene); }
 
-void World::ForEachRunning(const std::function<void(Component&)>& call, bool startedOnly) {
+template <class Call>
+void World::ForEachRunning(const Call& call, bool startedOnly) {
   // Components awoken during this pass wait for the next one.
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {

@@ -69,8 +69,10 @@ class World {
   void RemoveScene(Scene& scene);
   void QueueDestroy(Object& object) { doomedObjects_.emplace_back(object); }
   void QueueDestroy(Component& component) { doomedComponents_.emplace_back(component); }
-  /// Calls `call` on every started, active, enabled component present at the start.
-  void ForEachRunning(const std::function<void(Component&)>& call, bool startedOnly);
+  /// Calls `call` on every active, enabled component present at the start (only the started
+  /// ones when `startedOnly`). A template so that the per-frame passes call directly.
+  template <class Call>
+  void ForEachRunning(const Call& call, bool startedOnly);
 
   ServiceRegistry& services_;
   std::vector<Scene*> scenes_;

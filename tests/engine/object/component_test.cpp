@@ -2,6 +2,8 @@
 
 #include "engine/object/component.h"
 
+#include <ostream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -70,6 +72,7 @@ struct MidFrameCase {
   const char* createdIn;
   bool startsSameFrame;
 };
+void PrintTo(const MidFrameCase& c, std::ostream* os) { *os << c.createdIn; }  // names, not bytes, in test lists
 
 class MidFrameCreation : public ComponentTest, public ::testing::WithParamInterface<MidFrameCase> {};
 

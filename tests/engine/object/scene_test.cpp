@@ -107,6 +107,17 @@ TEST_F(SceneTest, DestroyingAComponentRemovesOnlyItAtTheEndOfTheFrame) {
   EXPECT_EQ(object.GetComponent<Recorder>()->name(), "Stays");
 }
 
+TEST_F(SceneTest, DestroyedComponentGetsNoCallsWhenItsObjectIsDeactivatedBeforeItGoes) {
+  Object& object = scene.CreateObject("o");
+  Recorder& goes = Add(object, "Goes");
+  Settle();
+  Destroy(goes);
+  object.SetActive(false);
+  EXPECT_THAT(journal.Of("Goes"), IsEmpty());
+  engine.RunFrame(kFrame);
+  EXPECT_THAT(journal.Of("Goes"), ElementsAre("OnDisable", "OnDestroy"));
+}
+
 TEST_F(SceneTest, ObjectDestroyedBeforeItStartsGetsOnlyTeardown) {
   Object& object = scene.CreateObject("o");
   Add(object, "Brief");

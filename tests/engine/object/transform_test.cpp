@@ -2,6 +2,8 @@
 
 #include "engine/object/transform.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "engine/object/object.h"
@@ -39,6 +41,7 @@ struct ParentCase {
   float expectedWorldAngle;
   Vec3 expectedLossyScale;
 };
+void PrintTo(const ParentCase& c, std::ostream* os) { *os << c.name; }  // names, not bytes, in test lists
 
 class UnderParent : public TransformTest, public ::testing::WithParamInterface<ParentCase> {};
 
@@ -67,7 +70,7 @@ TEST_P(UnderParent, WorldPlacementComposesThroughTheParentAndSetPositionInvertsI
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, UnderParent,
+    Placements, UnderParent,
     ::testing::Values(
         ParentCase{"Translated", {5, 1, 0}, 0, {1, 1, 1}, {1, 2, 0}, 10, {6, 3, 0}, 10, {1, 1, 1}},
         ParentCase{"Rotated", {0, 0, 0}, 90, {1, 1, 1}, {1, 0, 0}, 30, {0, 1, 0}, 120, {1, 1, 1}},
@@ -97,6 +100,7 @@ struct ReparentCase {
   float expectedWorldAngle;
   Vec3 expectedLossyScale;
 };
+void PrintTo(const ReparentCase& c, std::ostream* os) { *os << c.name; }  // names, not bytes, in test lists
 
 class Reparent : public TransformTest, public ::testing::WithParamInterface<ReparentCase> {};
 
@@ -124,7 +128,7 @@ TEST_P(Reparent, SetParentKeepsWorldOrLocalPlacementAsAsked) {
              "back at the roots");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Reparent,
+INSTANTIATE_TEST_SUITE_P(Keeping, Reparent,
                          ::testing::Values(ReparentCase{"KeepWorld", true, {1, 0, 0}, 30, {1, 1, 1}},
                                            ReparentCase{"KeepLocal", false, {10, 2, 0}, 120, {2, 2, 1}}),
                          [](const auto& info) { return std::string(info.param.name); });

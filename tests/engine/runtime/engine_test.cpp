@@ -2,6 +2,8 @@
 
 #include "engine/runtime/engine.h"
 
+#include <ostream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -111,6 +113,7 @@ struct StepCase {
   int frames;
   int expectedSteps;
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }  // names, not bytes, in test lists
 
 class FixedSteps : public ::testing::TestWithParam<StepCase> {};
 
@@ -125,7 +128,7 @@ TEST_P(FixedSteps, CountFollowsGameTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FixedSteps,
+    Rates, FixedSteps,
     ::testing::Values(StepCase{"SixtyFramesASecond", 1.0f / 60.0f, 1.0f, 60, 50},
                       StepCase{"TenSecondsAtSixty", 1.0f / 60.0f, 1.0f, 600, 500},
                       StepCase{"OneStepPerFrameAtFifty", 0.02f, 1.0f, 250, 250},

@@ -36,8 +36,8 @@ class SceneManagerTest : public ::testing::Test {
   SceneManager& scenes() { return engine.scenes(); }
   std::string active() { return scenes().activeScene() ? scenes().activeScene()->name() : "none"; }
 
+  Journal journal;  // outlives the engine: scenes torn down with it still write here
   Engine engine;
-  Journal journal;
   std::vector<std::string> loaded;
   Log::Subscription events;
 };

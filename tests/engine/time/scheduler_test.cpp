@@ -2,6 +2,7 @@
 
 #include "engine/time/scheduler.h"
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ struct WaitCase {
   bool realtime;
   int framesOfTenthUntilDone;  ///< -1: not within 20 frames
 };
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }  // names, not bytes, in test lists
 
 class Waiting : public SchedulerTest, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -91,7 +93,7 @@ TEST_P(Waiting, WaitEndsOnTheFirstFrameItsTimeHasPassed) {
   EXPECT_EQ(steps.empty() ? -1 : frames, c.framesOfTenthUntilDone);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Waiting,
+INSTANTIATE_TEST_SUITE_P(Waits, Waiting,
                          ::testing::Values(WaitCase{"GameTime", 1.0f, 0.3f, false, 3},
                                            WaitCase{"ZeroWaitsOneFrame", 1.0f, 0.0f, false, 1},
                                            WaitCase{"HalfSpeed", 0.5f, 0.3f, false, 6},

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ struct PingPongCase {
   std::vector<float> expected;  ///< the value after each frame, duration 1
   int completions;
 };
+void PrintTo(const PingPongCase& c, std::ostream* os) { *os << c.name; }  // names, not bytes, in test lists
 
 class PingPong : public TweensTest, public ::testing::WithParamInterface<PingPongCase> {};
 
@@ -67,7 +69,7 @@ TEST_P(PingPong, GoesBackAndForthForItsRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PingPong,
+    Runs, PingPong,
     ::testing::Values(
         PingPongCase{"TwoRunsEndAtTheStart", 2, 0.25f, {0.25f, 0.5f, 0.75f, 1, 0.75f, 0.5f, 0.25f, 0, 0, 0}, 1},
         PingPongCase{"ThreeRunsEndAtTheEnd", 3, 0.5f, {0.5f, 1, 0.5f, 0, 0.5f, 1, 1}, 1},
