@@ -1,0 +1,132 @@
+#include "game/core/json_fields.h"
+
+#include <fstream>
+#include <limits>
+
+namespace game {
+
+JsonFields JsonFields::LoadFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw ContentError(file.string() + ": cannot be read");
+  auto document = std::make_shared<nlohmann::json>();
+  try {
+    *document = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ContentError(file.string() + ": not valid JSON: " + e.what());
+  }
+  const nlohmann::json& root = *document;
+  return JsonFields(std::move(document), root, file.string(), "$");
+}
+
+JsonFields::JsonFields(std::shared_ptr<const nlohmann::json> document, const nlohmann::json& node, std::string file,
+                       std::string path)
+    : document_(std::move(document)), node_(node), file_(std::move(file)), path_(std::move(path)) {}
+
+void JsonFields::Fail(std::string_view problem) const {
+  throw ContentError(file_ + ": " + path_ + ": " + std::string(problem));
+}
+
+void JsonFields::Fail(std::string_view key, std::string_view problem) const {
+  throw ContentError(file_ + ": " + path_ + "." + std::string(key) + ": " + std::string(problem));
+}
+
+bool JsonFields::Has(std::string_view key) const { return node_.is_object() && node_.contains(key); }
+
+const nlohmann::json& JsonFields::Required(std::string_view key) const {
+  if (!node_.is_object()) Fail("expected an object");
+  const auto it = node_.find(key);
+  if (it == node_.end()) Fail(key, "missing");
+  return *it;
+}
+
+JsonFields JsonFields::Child(std::string_view key) const {
+  return JsonFields(document_, Required(key), file_, path_ + "." + std::string(key));
+}
+
+JsonFields JsonFields::Element(std::size_t index) const {
+  return JsonFields(document_, node_.at(index), file_, path_ + "[" + std::to_string(index) + "]");
+}
+
+int JsonFields::Int(std::string_view key) const {
+  const nlohmann::json& value = Required(key);
+  if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
+      value.get<long long>() > std::numeric_limits<int>::max()) {
+    Fail(key, "expected an integer");
+  }
+  return value.get<int>();
+}
+
+float JsonFields::Float(std::string_view key) const {
+  const nlohmann::json& value = Required(key);
+  if (!value.is_number()) Fail(key, "expected a number");
+  return value.get<float>();
+}
+
+bool JsonFields::Bool(std::string_view key) const {
+  const nlohmann::json& value = Required(key);
+  if (!value.is_boolean()) Fail(key, "expected true or false");
+  return value.get<bool>();
+}
+
+std::string JsonFields::String(std::string_view key) const {
+  const nlohmann::json& value = Required(key);
+  if (!value.is_string()) Fail(key, "expected a string");
+  return value.get<std::string>();
+}
+
+engine::Vec2 JsonFields::AsVec2() const {
+  if (!node_.is_array() || node_.size() != 2 || !node_[0].is_number() || !node_[1].is_number()) {
+    Fail("expected a point [x, y]");
+  }
+  return {node_[0].get<float>(), node_[1].get<float>()};
+}
+
+engine::Vec2 JsonFields::Vec2(std::string_view key) const { return Child(key).AsVec2(); }
+
+engine::Color JsonFields::Color(std::string_view key) const {
+  const nlohmann::json& value = Required(key);
+  if (value.is_string()) {
+    const std::string text = value.get<std::string>();
+    const bool hex = text.size() == 7 || text.size() == 9;
+    if (hex && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+      unsigned rgba = static_cast<unsigned>(std::stoul(text.substr(1), nullptr, 16));
+      if (text.size() == 7) rgba = (rgba << 8) | 0xFFu;
+      return engine::Color::FromRgba8(rgba);
+    }
+  } else if (value.is_array() && value.size() == 4) {
+    engine::Color color;
+    float* channels[] = {&color.r, &color.g, &color.b, &color.a};
+    bool valid = true;
+    for (std::size_t i = 0; i < 4; ++i) {
+      valid = valid && value[i].is_number() && value[i].get<float>() >= 0.0f && value[i].get<float>() <= 1.0f;
+      if (valid) *channels[i] = value[i].get<float>();
+    }
+    if (valid) return color;
+  }
+  Fail(key, "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] with channels 0..1");
+}
+
+JsonFields JsonFields::Object(std::string_view key) const {
+  JsonFields child = Child(key);
+  if (!child.node_.is_object()) child.Fail("expected an object");
+  return child;
+}
+
+std::vector<JsonFields> JsonFields::Array(std::string_view key) const {
+  JsonFields child = Child(key);
+  if (!child.node_.is_array()) child.Fail("expected an array");
+  std::vector<JsonFields> elements;
+  for (std::size_t i = 0; i < child.node_.size(); ++i) elements.push_back(child.Element(i));
+  return elements;
+}
+
+void JsonFields::RejectUnknownFields(std::initializer_list<std::string_view> known) const {
+  if (!node_.is_object()) Fail("expected an object");
+  for (const auto& [key, value] : node_.items()) {
+    bool isKnown = false;
+    for (std::string_view name : known) isKnown = isKnown || name == key;
+    if (!isKnown) Fail(key, "unknown field");
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "game/core/settings_loader.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using ::testing::HasSubstr;
+
+const char* kGoodGeneral = R"({
+  "MaxLevel": 5, "moreGamesLink": "https://example.org/dev", "instagram_username": "inkroad",
+  "facebook_page_ID": "123", "gameId": "g", "InterstitialAdId": "i", "RewardedAdID": "r", "BannerAd_ID": "b",
+  "showInterstitialAfter_n_lose": 3, "test_Mode": false, "click_sound": "click",
+  "shopCarsList": [
+    {"carPrefab": "jeep", "carSprite_TO_ShowOnShop": "jeep", "levelNumberToOpen": 1, "coinCost": 0, "adCost": false},
+    {"carPrefab": "van", "carSprite_TO_ShowOnShop": "van", "levelNumberToOpen": 4, "coinCost": 300, "adCost": true}
+  ]
+})";
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  std::filesystem::path Write(const std::string& text) {
+    std::ofstream(file_) << text;
+    return file_;
+  }
+  static engine::Prefab Named(const std::string& name) {
+    return name == "jeep" || name == "van" || name == "001.json" || name == "ground" ? engine::Prefab(name, {})
+                                                                                     : engine::Prefab();
+  }
+  ~SettingsFile() override { std::filesystem::remove(file_); }
+
+  std::filesystem::path file_ =
+      std::filesystem::temp_directory_path() / ("inkroad-settings-" + std::to_string(::getpid()) + ".json");
+};
+
+TEST_F(SettingsFile, ReadsEveryGeneralField) {
+  const GeneralGameSettings settings = LoadGeneralGameSettings(Write(kGoodGeneral), Named);
+  EXPECT_EQ(settings.MaxLevel, 5);
+  EXPECT_EQ(settings.showInterstitialAfter_n_lose, 3);
+  EXPECT_FALSE(settings.test_Mode);
+  ASSERT_EQ(settings.shopCarsList.size(), 2u);
+  EXPECT_EQ(settings.shopCarsList[1].carPrefab.name(), "van");
+  EXPECT_EQ(settings.shopCarsList[1].levelNumberToOpen, 4);
+  EXPECT_EQ(settings.shopCarsList[1].coinCost, 300);
+  EXPECT_TRUE(settings.shopCarsList[1].adCost);
+}
+
+struct BrokenGeneral {
+  const char* what;
+  const char* find;
+  const char* replace;
+  const char* error;  ///< the JSON path and problem the message must name
+};
+
+class BrokenGeneralSettings : public SettingsFile, public ::testing::WithParamInterface<BrokenGeneral> {};
+
+TEST_P(BrokenGeneralSettings, NameTheFileAndTheJsonPath) {
+  std::string text = kGoodGeneral;
+  const BrokenGeneral& broken = GetParam();
+  text.replace(text.find(broken.find), std::string(broken.find).size(), broken.replace);
+  try {
+    LoadGeneralGameSettings(Write(text), Named);
+    FAIL() << broken.what << ": no error";
+  } catch (const ContentError& error) {
+    EXPECT_THAT(error.what(), HasSubstr(file_.string())) << broken.what;
+    EXPECT_THAT(error.what(), HasSubstr(broken.error)) << broken.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenGeneralSettings,
+    ::testing::Values(BrokenGeneral{"missing field", "\"MaxLevel\": 5, ", "", "$.MaxLevel: missing"},
+                      BrokenGeneral{"wrong type", "\"coinCost\": 300", "\"coinCost\": \"300\"",
+                                    "$.shopCarsList[1].coinCost: expected an integer"},
+                      BrokenGeneral{"unknown field", "\"gameId\": \"g\"", "\"gameID\": \"g\"", "$.gameID: unknown field"},
+                      BrokenGeneral{"unknown car", "\"carPrefab\": \"van\"", "\"carPrefab\": \"bus\"",
+                                    "$.shopCarsList[1].carPrefab: no car template named \"bus\""},
+                      BrokenGeneral{"bad JSON", "\"MaxLevel\": 5,", "\"MaxLevel\": 5,,", "not valid JSON"},
+                      BrokenGeneral{"no cars", "\"shopCarsList\": [", "\"shopCarsList\": [], \"x\": [",
+                                    "$.x: unknown field"}));
+
+TEST_F(SettingsFile, ReadsTheLevelListWithItsTemplates) {
+  const GameLevelSettings levels = LoadGameLevelSettings(
+      Write(R"({"prefabs_based_onColor": [{"prefabenumName": "winFlag", "color": "#FF000080"}],
+                "game_levels": [{"level_name": "First gap", "levelPrefab": "001.json"}],
+                "DefualtPrefabs": [{"prefabType": "ground", "prefabObject": "ground"}]})"),
+      Named, Named);
+  ASSERT_EQ(levels.game_levels.size(), 1u);
+  EXPECT_EQ(levels.game_levels[0].levelPrefab.name(), "001.json");
+  EXPECT_EQ(levels.prefabs_based_onColor[0].prefabenumName, PrefabsLevel::winFlag);
+  EXPECT_FLOAT_EQ(levels.prefabs_based_onColor[0].color.a, 128.0f / 255.0f);
+  EXPECT_EQ(levels.DefualtPrefabs[0].name, "prefab");
+}
+
+TEST_F(SettingsFile, RefusesAnUnknownLevelFile) {
+  EXPECT_THROW(
+      {
+        try {
+          LoadGameLevelSettings(Write(R"({"prefabs_based_onColor": [], "DefualtPrefabs": [],
+                                          "game_levels": [{"level_name": "x", "levelPrefab": "404.json"}]})"),
+                                Named, Named);
+        } catch (const ContentError& error) {
+          EXPECT_THAT(error.what(), HasSubstr("$.game_levels[0].levelPrefab: no level file named \"404.json\""));
+          throw;
+        }
+      },
+      ContentError);
+}
+
+}  // namespace
+}  // namespace game
