@@ -43,7 +43,8 @@ class Scene {
   }
 
   const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
-  /// The first active object with this tag, or nullptr.
+  /// The first active object with this tag, or nullptr. Searches skip inactive objects and
+  /// objects given to Destroy (even before they are removed).
   Object* FindWithTag(std::string_view tag) const;
   std::vector<Object*> FindGameObjectsWithTag(std::string_view tag) const;
   /// The first active object with this name, or nullptr.

@@ -5,7 +5,7 @@
 //     co_await engine::Wait(0.5f);       // half a game second (stops while time scale is 0)
 //     co_await engine::NextFrame();      // one frame
 //     co_await engine::WaitUntil([&] { return ready; });
-//     co_await OtherRoutine();           // runs another routine to its end
+//     co_await OtherRoutine();           // runs another routine to its end (its error ends this one too)
 //   }
 //   host.StartRoutine(Blink());
 //
