@@ -1,0 +1,43 @@
+#include "engine/ui/button.h"
+
+#include <algorithm>
+
+#include "engine/object/object.h"
+#include "engine/object/world.h"
+#include "engine/ui/canvas_group.h"
+
+namespace engine {
+
+bool Button::IsInteractable() const {
+  return interactable && isActiveAndEnabled() && GroupState::Of(gameObject()).interactable;
+}
+
+bool Button::Press() {
+  if (!IsInteractable()) return false;
+  // A copy: a listener may change the list while it runs.
+  const std::vector<Listener> listeners = listeners_;
+  for (const Listener& listener : listeners) listener();
+  return true;
+}
+
+Color Button::stateTint() const {
+  if (!IsInteractable()) return disabledColor;
+  return pressed_ ? pressedColor : normalColor;
+}
+
+std::vector<Button*> ActiveButtons(const World& world) {
+  std::vector<Button*> buttons = world.FindObjectsOfType<Button>();
+  std::erase_if(buttons, [](const Button* button) { return !button->IsInteractable(); });
+  std::stable_sort(buttons.begin(), buttons.end(),
+                   [](const Button* a, const Button* b) { return a->gameObject().name() < b->gameObject().name(); });
+  return buttons;
+}
+
+Button* FindActiveButton(const World& world, std::string_view name) {
+  for (Button* button : world.FindObjectsOfType<Button>()) {
+    if (button->gameObject().name() == name && button->IsInteractable()) return button;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

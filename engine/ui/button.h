@@ -1,0 +1,54 @@
+#pragma once
+// A tappable UI element. Like a phone button, a tap counts when the pointer goes down on the
+// button and comes up over the same button; sliding off before letting go cancels it.
+//
+// The graphics on the button's own object are tinted by its state: normal, pressed (while the
+// pointer is held on it) or disabled (not interactable, itself or through a canvas group).
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/object/component.h"
+
+namespace engine {
+
+class World;
+
+class Button : public Component {
+ public:
+  using Listener = std::function<void()>;
+
+  bool interactable = true;
+  Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+  /// Adds a click listener; listeners run in the order they were added.
+  void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+  void RemoveAllListeners() { listeners_.clear(); }
+
+  /// Interactable itself, active and enabled, and under no group that turns interaction off.
+  bool IsInteractable() const;
+  /// A completed tap: runs the listeners when the button is interactable; returns whether it was.
+  /// Listeners may add or remove listeners, destroy objects or load scenes.
+  bool Press();
+  /// The tint for the current state.
+  Color stateTint() const;
+  /// The pointer went down on this button and is held over it.
+  bool isPressed() const { return pressed_; }
+
+ private:
+  friend class EventSystem;
+  bool pressed_ = false;
+  std::vector<Listener> listeners_;
+};
+
+/// The active, interactable buttons in every loaded scene, ordered by object name (ties keep
+/// scene order): what a script may tap.
+std::vector<Button*> ActiveButtons(const World& world);
+/// The first active, interactable button whose object is named `name`, or nullptr.
+Button* FindActiveButton(const World& world, std::string_view name);
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// A screen-space canvas: the root of a UI hierarchy, drawn over the game in sorting order.
+//
+// The canvas's rectangle is the whole screen measured in canvas units. Scaling with the screen
+// size, one canvas unit is one pixel at the reference resolution; on another screen the scale
+// blends (geometrically) between matching the width (0) and matching the height (1), so a layout
+// made for 1080x1920 keeps its proportions on every phone.
+
+#include "engine/base/math.h"
+#include "engine/object/component.h"
+
+namespace engine {
+
+struct Screen;
+
+class Canvas : public Component {
+ public:
+  enum class ScaleMode {
+    ConstantPixelSize,    ///< one canvas unit is one screen pixel
+    ScaleWithScreenSize,  ///< units follow the reference resolution
+  };
+
+  int sortingOrder = 0;  ///< higher canvases draw on top and receive taps first
+  ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+  Vec2 referenceResolution{1080.0f, 1920.0f};
+  float matchWidthOrHeight = 0.0f;  ///< 0 matches the width, 1 the height, between blends
+
+  /// Screen pixels per canvas unit on the current screen.
+  float scaleFactor() const;
+  /// The canvas's size in canvas units (the screen divided by the scale factor).
+  Vec2 size() const;
+  /// The screen in pixels: the registered Screen service, or the default screen.
+  Vec2 screenSize() const;
+
+  /// The scale factor for a screen and reference resolution; `match` as matchWidthOrHeight.
+  static float ScaleFactorFor(Vec2 screen, Vec2 reference, float match);
+  /// True when no canvas sits above this one: it is drawn and sorted on its own.
+  bool isRootCanvas() const;
+};
+
+}  // namespace engine

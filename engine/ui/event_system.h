@@ -1,0 +1,39 @@
+#pragma once
+// Turns the sampled pointer into button taps, once a frame before Update.
+//
+// A press picks the button under the pointer (the nearest Button at or above the topmost
+// raycast hit); the release, in the same frame or later, clicks it only when the same button is
+// again the one under the pointer and is still interactable. Clicks run after the frame's input
+// has been read, so a listener that opens a panel does not see the same tap land on it.
+
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
+#include "engine/ui/button.h"
+
+namespace engine {
+
+class ServiceRegistry;
+class World;
+
+class EventSystem {
+ public:
+  /// Input is looked up in `services` each frame; without it nothing is ever pressed.
+  EventSystem(ServiceRegistry& services, World& world) : services_(services), world_(world) {}
+
+  /// Reads this frame's input: presses, releases and the clicks they complete.
+  void Process();
+  /// Whether the pointer is over a UI element that blocks raycasts.
+  bool IsPointerOverUI() const;
+  /// The button the pointer went down on and is still held over, or nullptr.
+  Button* pressedButton() const { return pressed_.get(); }
+
+ private:
+  /// The button a tap at `screenPosition` goes to, or nullptr.
+  Button* ButtonAt(Vec2 screenPosition) const;
+
+  ServiceRegistry& services_;
+  World& world_;
+  Handle<Button> pressed_;  ///< where the pointer went down, while it is held
+};
+
+}  // namespace engine
