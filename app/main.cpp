@@ -2,7 +2,7 @@
 // inkroad play [options]       a headless run (see `inkroad play --help`)
 // inkroad verify-levels        every level is won by its hint stroke and not without a line
 
-#include <iostream>
+#include <filesystem>
 
 #include <CLI/CLI.hpp>
 
@@ -13,6 +13,9 @@
 int main(int argc, char** argv) {
   CLI::App cli("Inkroad: draw one line, drive the car to the flag.", "inkroad");
   cli.require_subcommand(0, 1);
+  std::filesystem::path dataDir;
+  cli.add_option("--data-dir", dataDir, "Saved progress, analytics log and remote configuration (default: the player's)")
+      ->type_name("DIR");
   app::PlayArguments play;
   CLI::App& playCommand = app::AddPlayCommand(cli, play);
   app::VerifyRange range;
@@ -29,5 +32,5 @@ int main(int argc, char** argv) {
   }
   if (playCommand.parsed()) return app::RunPlay(play);
   if (verifyCommand.parsed()) return app::RunVerifyLevels(range);
-  return app::RunWindow();
+  return app::RunWindow(dataDir);
 }

@@ -2,9 +2,12 @@
 // `inkroad` with no command: the game in a portrait window, the splash scene first, frames at the
 // target frame rate with real frame times, window events pumped into the input.
 
+#include <filesystem>
+
 namespace app {
 
-/// Runs until the window closes or the game quits; answers the exit code.
-int RunWindow();
+/// Runs until the window closes or the game quits; answers the exit code. `dataDir` empty: the
+/// player's own data directory.
+int RunWindow(const std::filesystem::path& dataDir);
 
 }  // namespace app

@@ -1,12 +1,17 @@
 #include "content/scenes/main_camera.h"
 
+#include "engine/render/camera.h"
+
 namespace game::content {
 
-engine::Object& AddMainCamera(engine::Scene& scene, engine::Color /*background*/) {
-  engine::Object& camera = scene.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.transform().SetPosition(engine::Vec3(0.0f, 0.0f, -10.0f));
-  return camera;
+engine::Object& AddMainCamera(engine::Scene& scene, engine::Color background) {
+  engine::Object& object = scene.CreateObject("Main Camera");
+  object.SetTag("MainCamera");
+  object.transform().SetPosition(engine::Vec3(0.0f, 0.0f, -10.0f));
+  engine::Camera& camera = object.AddComponent<engine::Camera>();
+  camera.orthographicSize = kCameraSize;
+  camera.backgroundColor = background;
+  return object;
 }
 
 }  // namespace game::content

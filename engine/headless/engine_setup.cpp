@@ -3,7 +3,7 @@
 #include "engine/input/input_system.h"
 #include "engine/platform/device_time.h"
 #include "engine/platform/install_platform.h"
-#include "engine/platform/screen.h"
+#include "engine/render/render_system.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/prefs_flusher.h"
 #include "engine/runtime/engine.h"
@@ -28,14 +28,20 @@ std::string CheckAdsModes(std::string_view modes) {
 }
 
 void InstallEngine(Engine& engine, const EngineSetup& setup) {
-  if (setup.headless) {
-    Screen& screen = engine.services().Emplace<Screen>();
-    screen.width = setup.size.width;
-    screen.height = setup.size.height;
-  }
+  RenderOptions render;
+  render.backend = setup.headless ? RenderOptions::Backend::Headless : RenderOptions::Backend::Window;
+  render.width = setup.size.width;
+  render.height = setup.size.height;
+  InstallRender(engine, render);  // first: it sets the screen the others read
   InstallPlatform(engine, PlatformOptions{.headless = setup.headless, .seed = setup.seed, .now = setup.now});
   InstallPrefs(engine, setup.dataDir.empty() ? DefaultDataDir() : setup.dataDir);
   InstallInput(engine);
+}
+
+void LoadFirstScene(Engine& engine, std::vector<SceneDefinition> buildList, std::string_view scene) {
+  engine.scenes().SetBuildList(std::move(buildList));
+  engine.scenes().LoadScene(scene);
+  engine.RunFrame(0.0f);
 }
 
 }  // namespace engine

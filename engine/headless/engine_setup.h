@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/headless/run_options.h"
+#include "engine/scene/scene_manager.h"
 
 namespace engine {
 
@@ -29,7 +30,12 @@ void CheckSetup(const EngineSetup& setup);
 /// answers empty when it is fine.
 std::string CheckAdsModes(std::string_view modes);
 
-/// Registers every service and subsystem, in the order they take part in the frame.
+/// Registers every service and subsystem, in the order they take part in the frame. Throws
+/// RenderError when SDL cannot draw (no window can be opened, say).
 void InstallEngine(Engine& engine, const EngineSetup& setup);
+
+/// Sets the build list and loads `scene` at the end of a zero-length frame, so that it is in
+/// place at game time 0, before the first frame that moves time.
+void LoadFirstScene(Engine& engine, std::vector<SceneDefinition> buildList, std::string_view scene);
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/headless/trace.h"
 #include "engine/platform/application.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/render/render_system.h"
 #include "engine/runtime/engine.h"
 
 namespace engine {
@@ -42,8 +43,13 @@ void WriteSetting(PrefsStore& store, const Setting& setting) {
 }
 
 /// Writes a PNG of the screen as last drawn; answers what went wrong, or empty.
-std::string WriteScreenshot(Engine&, const std::filesystem::path& file) {
-  return "--screenshot: cannot write " + file.string() + ": nothing draws the screen";
+std::string WriteScreenshot(Engine& engine, const std::filesystem::path& file) {
+  try {
+    engine.services().Get<RenderSystem>().WritePng(file);
+    return {};
+  } catch (const ImageError& error) {
+    return std::string("--screenshot: ") + error.what();
+  }
 }
 
 /// An option value or the script was bad: nothing ran.
@@ -70,20 +76,25 @@ class Run {
     Engine engine;
     std::optional<TraceWriter> writer;
     if (trace) writer.emplace(*trace, engine.time());
-    InstallEngine(engine, SetupFor(options_));
+    try {
+      InstallEngine(engine, SetupFor(options_));
+    } catch (const RenderError& error) {
+      Fail(std::string("cannot draw headless: ") + error.what());
+      return kRunFailed;
+    }
     if (options_.level) game_.PrepareLevel(engine, *options_.level);
     PrefsStore& store = engine.services().Get<PrefsStore>();
     for (const Setting& setting : options_.settings) WriteSetting(store, setting);
 
+    ScriptPlayer player(engine);
+    player_ = &player;
     for (script::TimedAction& timed : script) pending_.emplace(FrameAt(timed.time), std::move(timed));
-    engine.scenes().SetBuildList(game_.BuildList());
-    engine.scenes().LoadScene(StartScene());
-    engine.RunFrame(0.0f);  // the first scene loads at the end of this frame, at game time 0
+    LoadFirstScene(engine, game_.BuildList(), StartScene());
 
     const long long frames = FrameAt(options_.seconds);
     for (long long done = 0; done < frames; ++done) {
       if (options_.hint && done == FrameAt(kHintStart)) PlanHint(engine, done);
-      ApplyDue(engine, done);
+      ApplyDue(done);
       engine.RunFrame(1.0f / kFramesPerSecond);
       TakeDueScreenshots(engine, done + 1);
       if (engine.services().Get<Application>().quitRequested()) break;  // the game quit itself
@@ -178,11 +189,11 @@ class Run {
                      script::TimedAction{kHintStart, script::PointerUp{}, line});
   }
 
-  void ApplyDue(Engine& engine, long long frame) {
+  void ApplyDue(long long frame) {
     while (!pending_.empty() && pending_.begin()->first <= frame) {
       const script::TimedAction timed = std::move(pending_.begin()->second);
       pending_.erase(pending_.begin());
-      ApplyAction(engine, timed.action);
+      player_->Apply(timed.action);
     }
   }
 
@@ -210,6 +221,7 @@ class Run {
   const RunOptions& options_;
   const GameDescription& game_;
   std::ostream& errors_;
+  ScriptPlayer* player_ = nullptr;  ///< while the engine runs
   std::multimap<long long, script::TimedAction> pending_;  ///< by the frame count they wait for
   std::ofstream traceFile_;
   bool failed_ = false;

@@ -1,53 +1,70 @@
 #include "engine/headless/script_player.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/clock.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
 
 namespace engine {
-namespace {
 
 /// Applies each kind of action; one overload per kind.
-class Player {
- public:
-  explicit Player(Engine& engine) : engine_(engine) {}
+struct ScriptPlayer::Visitor {
+  ScriptPlayer& player;
 
-  void operator()(const script::PointerDown&) { Missing("down", "input"); }
-  void operator()(const script::PointerMove&) { Missing("move", "input"); }
-  void operator()(const script::PointerUp&) { Missing("up", "input"); }
-  void operator()(const script::Tap&) { Missing("tap", "UI"); }
-  void operator()(const script::ListButtons&) { Missing("buttons", "UI"); }
-  void operator()(const script::Key& key) {
+  void operator()(const script::PointerDown& down) const {
+    if (Input* input = PlacePointer("down", down.world)) input->InjectPointerDown(player.pointer_);
+  }
+  void operator()(const script::PointerMove& move) const {
+    if (Input* input = PlacePointer("move", move.world)) input->InjectPointerMove(player.pointer_);
+  }
+  void operator()(const script::PointerUp&) const {
+    if (Input* input = Find<Input>("up", "input")) input->InjectPointerUp(player.pointer_);
+  }
+  void operator()(const script::Tap&) const { Missing("tap", "UI"); }
+  void operator()(const script::ListButtons&) const { Missing("buttons", "UI"); }
+  void operator()(const script::Key& key) const {
     if (Input* input = Find<Input>("key", "input")) input->InjectKeyPress(key.name);
   }
-  void operator()(const script::Focus& focus) { engine_.NotifyFocus(focus.hasFocus); }
-  void operator()(const script::AppPause& pause) { engine_.NotifyPause(pause.paused); }
-  void operator()(const script::ClockAdvance& advance) {
+  void operator()(const script::Focus& focus) const { player.engine_.NotifyFocus(focus.hasFocus); }
+  void operator()(const script::AppPause& pause) const { player.engine_.NotifyPause(pause.paused); }
+  void operator()(const script::ClockAdvance& advance) const {
     if (Clock* clock = Find<Clock>("clock", "clock")) clock->Advance(advance.seconds);
   }
-  void operator()(const script::Remote&) { Missing("remote", "analytics"); }
-  void operator()(const script::Ads&) { Missing("ads", "ad networks"); }
+  void operator()(const script::Remote&) const { Missing("remote", "analytics"); }
+  void operator()(const script::Ads&) const { Missing("ads", "ad networks"); }
 
- private:
   static void Missing(const std::string& action, const std::string& service) {
     Log::Error("script: '" + action + "' needs the " + service + " service, which is not installed");
   }
+
   /// The service an action needs, or nullptr (and an error in the log) when it is not installed.
   template <class T>
   T* Find(const std::string& action, const std::string& service) const {
-    T* found = engine_.services().Find<T>();
+    T* found = player.engine_.services().Find<T>();
     if (!found) Missing(action, service);
     return found;
   }
 
-  Engine& engine_;
+  /// Moves the pointer to where a world point shows through the main camera; answers the input
+  /// to tell, or nullptr (and an error in the log) without input or a main camera.
+  Input* PlacePointer(const std::string& action, Vec2 world) const {
+    Input* input = Find<Input>(action, "input");
+    if (!input) return nullptr;
+    const Camera* camera = Camera::main();
+    if (!camera) {
+      Log::Error("script: '" + action + "' needs a main camera to place the pointer; the scene has none");
+      return nullptr;
+    }
+    const Vec3 screen = camera->WorldToScreenPoint(Vec3(world, 0.0f));
+    player.pointer_ = Vec2(screen.x, screen.y);
+    return input;
+  }
 };
 
-}  // namespace
-
-void ApplyAction(Engine& engine, const script::Action& action) { std::visit(Player(engine), action); }
+void ScriptPlayer::Apply(const script::Action& action) { std::visit(Visitor{*this}, action); }
 
 }  // namespace engine

@@ -108,6 +108,21 @@ TEST_F(PlayProgram, ALevelRunTracesToStandardOutputEndingWithTheStore) {
   EXPECT_EQ(end["prefs"]["PrivacyStatus"], 1);
 }
 
+TEST_F(PlayProgram, WritesAScreenshotOfTheGivenSizeAtItsTime) {
+  const fs::path shot = root_ / "shots" / "splash.png";
+  const Finished run = Run(Play({"--size", "108x222", "--screenshot", "0.5:" + shot.string()}));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string png = ReadFile(shot);
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  const auto BigEndian = [&png](std::size_t at) {
+    return (unsigned char)png[at] << 24 | (unsigned char)png[at + 1] << 16 | (unsigned char)png[at + 2] << 8 |
+           (unsigned char)png[at + 3];
+  };
+  EXPECT_EQ(BigEndian(16), 108);  // the header's width and height
+  EXPECT_EQ(BigEndian(20), 222);
+}
+
 TEST_F(PlayProgram, AMalformedScriptExitsWithCode2NamingTheLine) {
   const Finished run = Run(Play({"--script", "-", "--trace", "-"}), "0.5 down 1 1\n0.6 move 2\n");
   EXPECT_EQ(run.exitCode, 2);

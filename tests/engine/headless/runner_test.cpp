@@ -11,6 +11,8 @@
 #include "engine/object/object.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/device_time.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 
@@ -32,7 +34,11 @@ class Reporter : public Component {
     if (engine.time().frameCount % 30 == 0) {
       Log::Emit("tick", {{"clock", FormatUtc(engine.services().Get<Clock>().now())}});
     }
-    if (engine.services().Get<Input>().GetKeyDown("escape")) Log::Emit("escape");
+    const Input& input = engine.services().Get<Input>();
+    if (input.GetKeyDown("escape")) Log::Emit("escape");
+    const nlohmann::json at = {{"x", input.mousePosition().x}, {"y", input.mousePosition().y}};
+    if (input.GetMouseButtonDown(0)) Log::Emit("down", at);
+    if (input.GetMouseButtonUp(0)) Log::Emit("up", at);
   }
   void OnApplicationFocus(bool hasFocus) override { Log::Emit("focus", {{"hasFocus", hasFocus}}); }
   void OnApplicationPause(bool paused) override { Log::Emit("paused", {{"paused", paused}}); }
@@ -44,12 +50,32 @@ class Reporter : public Component {
   }
 };
 
+const Color kFirstBackground = Color::FromRgba8(0xF6E7D8FF);
+const Color kSecondBackground = Color::FromRgba8(0x3050A0FF);
+
+/// A main camera 20 world units tall centred on the origin.
+void AddCamera(Scene& scene, Color background) {
+  Object& object = scene.CreateObject("camera");
+  object.SetTag("MainCamera");
+  Camera& camera = object.AddComponent<Camera>();
+  camera.orthographicSize = 10.0f;
+  camera.backgroundColor = background;
+}
+
 /// Two scenes: "first" moves on to "second" after a second; `--level N` stores "level" = N.
 class TwoScenes : public GameDescription {
  public:
   std::vector<SceneDefinition> BuildList() const override {
-    return {{"first", [](Scene& scene) { scene.CreateObject("reporter").AddComponent<Reporter>().leaves = true; }},
-            {"second", [](Scene& scene) { scene.CreateObject("reporter").AddComponent<Reporter>(); }}};
+    return {{"first",
+             [](Scene& scene) {
+               AddCamera(scene, kFirstBackground);
+               scene.CreateObject("reporter").AddComponent<Reporter>().leaves = true;
+             }},
+            {"second",
+             [](Scene& scene) {
+               AddCamera(scene, kSecondBackground);
+               scene.CreateObject("reporter").AddComponent<Reporter>();
+             }}};
   }
   std::string LevelScene() const override { return "second"; }
   void PrepareLevel(Engine& engine, int level) const override {
@@ -68,6 +94,7 @@ class HeadlessRun : public testing::Test {
     options_.tracePath = (root_ / "trace.jsonl").string();
     options_.seconds = 2.0;
     options_.now = "2026-01-02T10:00:00Z";
+    options_.size = {100, 200};  // 10 pixels per world unit
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -150,6 +177,41 @@ TEST_F(HeadlessRun, ScriptActionsReachTheGameAtTheirTimes) {
   ASSERT_EQ(paused.size(), 2u);
   EXPECT_EQ(paused[0]["t"], 1.25);
   EXPECT_EQ(paused[1]["paused"], false);
+}
+
+TEST_F(HeadlessRun, PointerPositionsGoFromWorldUnitsToScreenPixelsThroughTheMainCamera) {
+  options_.scriptPath = WriteScript("0.5 down 0 0\n0.6 move 3 4\n0.7 up\n1.2 down -5 -10\n1.2 up\n").string();
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const auto down = Events("down");
+  const auto up = Events("up");
+  ASSERT_EQ(down.size(), 2u);
+  ASSERT_EQ(up.size(), 2u);
+  EXPECT_EQ(down[0], (nlohmann::json{{"t", 0.517}, {"ev", "down"}, {"x", 50.0}, {"y", 100.0}}));
+  EXPECT_EQ(up[0], (nlohmann::json{{"t", 0.717}, {"ev", "up"}, {"x", 80.0}, {"y", 140.0}}));  // where it moved
+  // A press and a release in the same frame both show, at the bottom-left corner.
+  EXPECT_EQ(down[1], (nlohmann::json{{"t", 1.217}, {"ev", "down"}, {"x", 0.0}, {"y", 0.0}}));
+  EXPECT_EQ(up[1]["t"], 1.217);
+}
+
+TEST_F(HeadlessRun, ScreenshotsShowTheScreenAtTheirTimes) {
+  options_.screenshots = {{0.5, root_ / "first.png"}, {1.5, root_ / "shots" / "second.png"}, {0.0, root_ / "zero.png"}};
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  for (const auto& [file, background] : {std::pair{root_ / "zero.png", kFirstBackground},
+                                         std::pair{root_ / "first.png", kFirstBackground},
+                                         std::pair{root_ / "shots" / "second.png", kSecondBackground}}) {
+    const Image shot = Image::LoadPng(file);
+    ASSERT_EQ(shot.width(), 100) << file;
+    ASSERT_EQ(shot.height(), 200) << file;
+    EXPECT_EQ(shot.At(50, 100), Rgba8::From(background)) << file;
+  }
+}
+
+TEST_F(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRunButNotTheTrace) {
+  std::ofstream(root_ / "a file");
+  options_.screenshots = {{0.5, root_ / "a file" / "shot.png"}};
+  EXPECT_EQ(Run(), kRunFailed);
+  EXPECT_NE(errors_.str().find("--screenshot"), std::string::npos) << errors_.str();
+  EXPECT_EQ(Trace().back()["ev"], "end");
 }
 
 TEST_F(HeadlessRun, SetValuesAreStoredWithTheirTypesBeforeTheFirstSceneStarts) {
