@@ -1,0 +1,47 @@
+#pragma once
+// Registers the outside services (both ad networks and their shared ad screen, analytics, remote
+// configuration, local notifications, in-app review) and the subsystem that lets them answer at
+// the start of each frame: queued callbacks, the ad screen's timing, the remote file's check and
+// due reminders; analytics lines are written at the end of each frame and on pause and quit.
+// Install the platform first: these services read its clock and network reachability.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/subsystem.h"
+
+namespace engine {
+
+class Engine;
+class ServiceRegistry;
+
+struct SdkOptions {
+  std::filesystem::path dataDir;                ///< empty: the player's own data directory
+  std::string ads = "primary=fill,secondary=fill";  ///< as `--ads` takes it
+  int loadLatencyFrames = 3;                    ///< frames from an ad request to its answer
+  double adSeconds = 5.0;                       ///< how long a full-screen ad plays
+  bool adsLeaveApp = true;  ///< full-screen ads pause the game and take its focus, as on a phone
+};
+
+/// Throws std::invalid_argument naming `--ads` and the bad part before registering anything.
+void InstallSdk(Engine& engine, const SdkOptions& options);
+
+/// The script's `ads MODES`: changes the installed networks' modes; a network left out keeps its
+/// mode. Throws std::invalid_argument naming the bad part.
+void ChangeAdModes(ServiceRegistry& services, std::string_view modes);
+
+class SdkSubsystem final : public Subsystem {
+ public:
+  explicit SdkSubsystem(Engine& engine) : engine_(engine) {}
+  void BeginFrame() override;
+  void EndFrame() override;
+  void AppPause(bool paused) override;
+  void AppQuit() override;
+
+ private:
+  void FlushAnalytics();
+  Engine& engine_;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/sdk/notifications.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "engine/platform/device_time.h"
+
+namespace engine {
+namespace {
+
+nlohmann::json Describe(const LocalNotification& n, const char* what) {
+  return {{"what", what}, {"id", n.id}, {"title", n.title}, {"text", n.text}, {"at", FormatUtc(n.fireTime)}};
+}
+
+}  // namespace
+
+LocalNotifications::LocalNotifications(std::filesystem::path dataDir, Now now)
+    : file_(std::move(dataDir) / "notifications.json"), now_(std::move(now)) {
+  Load();
+}
+
+void LocalNotifications::Initialize() { CancelAll(); }
+
+void LocalNotifications::Schedule(LocalNotification notification) {
+  std::erase_if(pending_, [&](const LocalNotification& n) { return n.id == notification.id; });
+  Log::Emit("notify", Describe(notification, "schedule"));
+  pending_.push_back(std::move(notification));
+  Save();
+}
+
+void LocalNotifications::Cancel(int id) {
+  const auto found = std::find_if(pending_.begin(), pending_.end(), [id](const auto& n) { return n.id == id; });
+  if (found == pending_.end()) return;
+  Log::Emit("notify", Describe(*found, "cancel"));
+  pending_.erase(found);
+  Save();
+}
+
+void LocalNotifications::CancelAll() {
+  if (pending_.empty()) return;
+  for (const LocalNotification& n : pending_) Log::Emit("notify", Describe(n, "cancel"));
+  pending_.clear();
+  Save();
+}
+
+void LocalNotifications::Poll() {
+  const auto now = now_();
+  std::vector<LocalNotification> due;
+  std::erase_if(pending_, [&](const LocalNotification& n) {
+    if (n.fireTime > now) return false;
+    due.push_back(n);
+    return true;
+  });
+  if (due.empty()) return;
+  for (const LocalNotification& n : due) Log::Emit("notify", Describe(n, "fire"));
+  Save();
+}
+
+void LocalNotifications::Load() {
+  std::ifstream in(file_);
+  if (!in) return;  // none kept yet
+  try {
+    const nlohmann::json document = nlohmann::json::parse(in);
+    for (const auto& entry : document.at("notifications")) {
+      pending_.push_back({entry.at("id").get<int>(), entry.at("title").get<std::string>(),
+                          entry.at("text").get<std::string>(),
+                          ReadDeviceTime(entry.at("fireTime").get<std::string>()).utc,
+                          entry.value("data", std::string())});
+    }
+  } catch (const std::exception& error) {
+    pending_.clear();
+    std::filesystem::path aside = file_;
+    aside += ".damaged";
+    std::error_code moveError;
+    std::filesystem::rename(file_, aside, moveError);
+    Log::Error("notifications: " + file_.string() + " is damaged (" + error.what() + "); " +
+               (moveError ? "could not move it aside (" + moveError.message() + ")" : "moved it to " + aside.string()) +
+               "; starting with no reminders");
+  }
+}
+
+void LocalNotifications::Save() const {
+  nlohmann::json list = nlohmann::json::array();
+  for (const LocalNotification& n : pending_) {
+    list.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"fireTime", FormatUtc(n.fireTime)},
+                    {"data", n.data}});
+  }
+  std::error_code ignored;
+  std::filesystem::create_directories(file_.parent_path(), ignored);
+  // Written beside and renamed over, so a crash mid-write never leaves half a list.
+  std::filesystem::path temporary = file_;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << nlohmann::json{{"notifications", std::move(list)}}.dump(2) << '\n';
+    if (!out.flush()) {
+      Log::Error("notifications: cannot write " + temporary.string());
+      return;
+    }
+  }
+  std::error_code renameError;
+  std::filesystem::rename(temporary, file_, renameError);
+  if (renameError) Log::Error("notifications: cannot replace " + file_.string() + ": " + renameError.message());
+}
+
+}  // namespace engine
