@@ -1,0 +1,175 @@
+#include "engine/physics/collider2d.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/object/object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace engine {
+
+Collider2D::~Collider2D() { Detach(); }
+
+Rigidbody2D* Collider2D::attachedRigidbody() const { return rigidbody_.get(); }
+
+void Collider2D::SetTrigger(bool trigger) {
+  isTrigger_ = trigger;
+  for (b2Fixture* fixture : fixtures_) fixture->SetSensor(trigger);
+}
+
+void Collider2D::SetMaterial(PhysicsMaterial2D material) {
+  material_ = material;
+  for (b2Fixture* fixture : fixtures_) {
+    fixture->SetFriction(material.friction);
+    fixture->SetRestitution(material.bounciness);
+  }
+}
+
+void Collider2D::SetOffset(Vec2 offset) {
+  offset_ = offset;
+  ShapeChanged();
+}
+
+bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
+  return std::any_of(fixtures_.begin(), fixtures_.end(),
+                     [&](const b2Fixture* fixture) { return fixture->TestPoint(ToB2(worldPoint)); });
+}
+
+void Collider2D::ShapeChanged() {
+  if (!body_) return;
+  DestroyFixtures();
+  CreateFixtures(CollectShapes());
+}
+
+bool Collider2D::AddPolygons(std::span<const ConvexPiece> polygons) {
+  if (!body_) return false;
+  CreateFixtures({{polygons.begin(), polygons.end()}, {}});
+  return true;
+}
+
+void Collider2D::OnEnable() { Attach(); }
+void Collider2D::OnDisable() { Detach(); }
+void Collider2D::OnDestroy() { Detach(); }
+
+bool Collider2D::ShouldHaveShapes() const {
+  return isActiveAndEnabled() && gameObject().activeInHierarchy() && !gameObject().isDestroying();
+}
+
+Rigidbody2D* Collider2D::FindRigidbody() const {
+  for (const Object* at = &gameObject(); at; at = at->parent()) {
+    Rigidbody2D* body = at->GetComponent<Rigidbody2D>();
+    if (body && !body->removed_ && !at->isDestroying()) return body;
+  }
+  return nullptr;
+}
+
+Object& Collider2D::BodyObject() const {
+  Rigidbody2D* body = rigidbody_.get();
+  return body ? body->gameObject() : gameObject();
+}
+
+void Collider2D::Attach() {
+  if (body_ || !ShouldHaveShapes()) return;
+  PhysicsWorld* world = services().Find<PhysicsWorld>();
+  if (!world) return;
+  world_ = Handle<PhysicsWorld>(world);
+  Rigidbody2D* body = FindRigidbody();
+  rigidbody_ = Handle<Rigidbody2D>(body);
+  onStaticBody_ = body == nullptr;
+  body_ = body ? body->EnsureBody() : world->AcquireStaticBody(gameObject());
+  if (!body_) return;
+  world->Register(*this);
+  CreateFixtures(CollectShapes());
+}
+
+void Collider2D::Detach() {
+  if (!body_) return;
+  DestroyFixtures();
+  PhysicsWorld* world = world_.get();
+  if (world && onStaticBody_) world->ReleaseStaticBody(gameObject());
+  body_ = nullptr;
+  onStaticBody_ = false;
+  if (Rigidbody2D* body = rigidbody_.get()) body->ApplyMass();
+  rigidbody_.reset();
+}
+
+void Collider2D::CreateFixtures(const Shapes& shapes) {
+  PhysicsWorld* world = world_.get();
+  if (!world || !body_) return;
+  layer_ = gameObject().layer();
+  filterLayer_ = ValidLayer();
+  frame_ = ToBodySpace(gameObject(), PoseOf(BodyObject()));
+  const auto make = [&](const b2Shape& shape) {
+    const b2FixtureDef def = FixtureDef(shape, world->FilterFor(filterLayer_));
+    fixtures_.push_back(body_->CreateFixture(&def));
+  };
+  for (const ConvexPiece& piece : shapes.polygons) {
+    std::vector<Vec2> vertices;
+    for (Vec2 v : piece.vertices) vertices.push_back(frame_.Apply(v + offset_));
+    b2PolygonShape polygon;
+    if (MakeBox2DPolygon(vertices, polygon)) make(polygon);
+  }
+  const Vec3 scale = gameObject().transform().lossyScale();
+  const float radiusScale = std::max(std::abs(scale.x), std::abs(scale.y));
+  for (const Circle& circle : shapes.circles) {
+    b2CircleShape shape;
+    shape.m_p = ToB2(frame_.Apply(circle.center + offset_));
+    shape.m_radius = circle.radius * radiusScale;
+    if (shape.m_radius > b2_linearSlop) make(shape);
+  }
+  if (Rigidbody2D* body = rigidbody_.get()) body->ApplyMass();
+}
+
+void Collider2D::DestroyFixtures() {
+  if (PhysicsWorld* world = world_.get(); world && body_) {
+    for (b2Fixture* fixture : fixtures_) body_->DestroyFixture(fixture);
+  }
+  fixtures_.clear();
+}
+
+int Collider2D::ValidLayer() const {
+  const int layer = gameObject().layer();
+  if (layer >= 0 && layer < PhysicsWorld::kLayerCount) return layer;
+  Log::Error("Collider2D on '" + gameObject().name() + "': layer " + std::to_string(layer) + " is outside 0.." +
+             std::to_string(PhysicsWorld::kLayerCount - 1) + "; it collides as layer 0");
+  return 0;
+}
+
+b2FixtureDef Collider2D::FixtureDef(const b2Shape& shape, const b2Filter& filter) const {
+  b2FixtureDef def;
+  def.filter = filter;
+  def.shape = &shape;
+  def.density = 1.0f;  // the body's mass is set whole; density only shapes its inertia
+  def.friction = material_.friction;
+  def.restitution = material_.bounciness;
+  def.isSensor = isTrigger_;
+  def.userData.pointer = PackId(trackedId());
+  return def;
+}
+
+void Collider2D::Refresh() {
+  if (!body_) return;
+  if (!onStaticBody_ && !gameObject().IsUnder(BodyObject())) {  // moved out from under its body
+    Detach();
+    Attach();
+    return;
+  }
+  const Affine2 frame = ToBodySpace(gameObject(), PoseOf(BodyObject()));
+  if (!frame.NearlyEquals(frame_)) {
+    ShapeChanged();
+    return;
+  }
+  if (gameObject().layer() != layer_) {
+    layer_ = gameObject().layer();
+    filterLayer_ = ValidLayer();
+    if (PhysicsWorld* world = world_.get()) {
+      for (b2Fixture* fixture : fixtures_) fixture->SetFilterData(world->FilterFor(filterLayer_));
+    }
+  }
+}
+
+void Collider2D::ForgetFixture(b2Fixture* fixture) { std::erase(fixtures_, fixture); }
+
+}  // namespace engine

@@ -1,0 +1,365 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/object/object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/physics/wheel_joint2d.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t Key(TrackedId id) { return PackId(id); }
+
+TrackedId IdOf(const b2Fixture& fixture) {
+  return UnpackId(const_cast<b2Fixture&>(fixture).GetUserData().pointer);  // Box2D reads it non-const only
+}
+
+Collider2D* ColliderOf(const b2Fixture& fixture) {
+  return dynamic_cast<Collider2D*>(Tracked::Resolve(IdOf(fixture)));
+}
+
+bool FiltersMeet(const b2Fixture& a, const b2Fixture& b) {
+  const b2Filter& fa = a.GetFilterData();
+  const b2Filter& fb = b.GetFilterData();
+  return (fa.maskBits & fb.categoryBits) != 0 && (fb.maskBits & fa.categoryBits) != 0;
+}
+
+template <class T>
+void DropStale(std::vector<Handle<T>>& handles) {
+  std::erase_if(handles, [](const Handle<T>& handle) { return !handle; });
+}
+
+}  // namespace
+
+/// Box2D's callbacks, forwarded; they only record.
+class PhysicsWorld::Listener final : public b2ContactListener, public b2DestructionListener {
+ public:
+  explicit Listener(PhysicsWorld& world) : world_(world) {}
+  void BeginContact(b2Contact* contact) override { world_.ContactBegan(*contact); }
+  void EndContact(b2Contact* contact) override { world_.ContactEnded(*contact); }
+  void SayGoodbye(b2Joint* joint) override {
+    if (auto* owner = dynamic_cast<WheelJoint2D*>(Tracked::Resolve(UnpackId(joint->GetUserData().pointer)))) {
+      owner->ForgetJoint();
+    }
+  }
+  void SayGoodbye(b2Fixture* fixture) override {
+    if (Collider2D* owner = ColliderOf(*fixture)) owner->ForgetFixture(fixture);
+  }
+
+ private:
+  PhysicsWorld& world_;
+};
+
+PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
+    : settings_(settings), world_(ToB2(settings.gravity)), listener_(std::make_unique<Listener>(*this)) {
+  masks_.fill(0xFFFF);
+  world_.SetContactListener(listener_.get());
+  world_.SetDestructionListener(listener_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  world_.SetContactListener(nullptr);
+  world_.SetDestructionListener(nullptr);
+}
+
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+  settings_.gravity = gravity;
+  world_.SetGravity(ToB2(gravity));
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) {
+    Log::Error("Physics2D.IgnoreLayerCollision: layers must be 0.." + std::to_string(kLayerCount - 1) + ", got " +
+               std::to_string(a) + " and " + std::to_string(b));
+    return;
+  }
+  const auto set = [ignore](std::uint16_t& mask, int layer) {
+    const auto bit = static_cast<std::uint16_t>(1u << layer);
+    mask = ignore ? static_cast<std::uint16_t>(mask & ~bit) : static_cast<std::uint16_t>(mask | bit);
+  };
+  set(masks_[static_cast<std::size_t>(a)], b);
+  set(masks_[static_cast<std::size_t>(b)], a);
+  RefilterAll();
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+  if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return false;
+  return (masks_[static_cast<std::size_t>(a)] & (1u << b)) == 0;
+}
+
+b2Filter PhysicsWorld::FilterFor(int layer) const {
+  b2Filter filter;
+  filter.categoryBits = static_cast<std::uint16_t>(1u << layer);
+  filter.maskBits = masks_[static_cast<std::size_t>(layer)];
+  return filter;
+}
+
+void PhysicsWorld::RefilterAll() {
+  for (const auto& handle : colliders_) {
+    Collider2D* collider = handle.get();
+    if (!collider) continue;
+    for (b2Fixture* fixture : collider->fixtures_) fixture->SetFilterData(FilterFor(collider->filterLayer_));
+  }
+}
+
+void PhysicsWorld::Register(Rigidbody2D& body) { bodies_.emplace_back(body); }
+void PhysicsWorld::Register(Collider2D& collider) { colliders_.emplace_back(collider); }
+void PhysicsWorld::Register(WheelJoint2D& joint) { joints_.emplace_back(joint); }
+
+b2Body* PhysicsWorld::AcquireStaticBody(Object& object) {
+  StaticBody& entry = staticBodies_[Key(object.trackedId())];
+  if (!entry.body) {
+    entry.object = Handle<Object>(object);
+    entry.pose = PoseOf(object);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(entry.pose.position);
+    def.angle = entry.pose.angle;
+    entry.body = world_.CreateBody(&def);
+  }
+  ++entry.colliders;
+  return entry.body;
+}
+
+void PhysicsWorld::ReleaseStaticBody(Object& object) {
+  const auto it = staticBodies_.find(Key(object.trackedId()));
+  if (it == staticBodies_.end() || --it->second.colliders > 0) return;
+  world_.DestroyBody(it->second.body);
+  staticBodies_.erase(it);
+}
+
+void PhysicsWorld::Step(float seconds) {
+  PushTransforms(seconds);
+  world_.Step(seconds, settings_.velocityIterations, settings_.positionIterations);
+  PullPoses();
+  QueryKinematicTriggers();
+  DeliverContacts();
+}
+
+void PhysicsWorld::PushTransforms(float seconds) {
+  DropStale(bodies_);
+  DropStale(colliders_);
+  DropStale(joints_);
+  for (const auto& handle : bodies_) {
+    if (Rigidbody2D* body = handle.get()) body->PushPose(seconds);
+  }
+  for (auto& [key, entry] : staticBodies_) {
+    const Object* object = entry.object.get();
+    if (!object) continue;
+    const Pose2D pose = PoseOf(*object);
+    if (pose.NearlyEquals(entry.pose)) continue;
+    entry.pose = pose;
+    entry.body->SetTransform(ToB2(pose.position), pose.angle);
+  }
+  // Refreshing may rebuild pieces, which registers again: walk a copy.
+  const auto colliders = colliders_;
+  for (const auto& handle : colliders) {
+    if (Collider2D* collider = handle.get()) collider->Refresh();
+  }
+  for (const auto& handle : joints_) {
+    if (WheelJoint2D* joint = handle.get()) joint->Refresh();
+  }
+}
+
+void PhysicsWorld::PullPoses() {
+  // Parents first: writing a parent's pose moves its children's transforms too.
+  std::vector<std::pair<int, Rigidbody2D*>> moved;
+  for (const auto& handle : bodies_) {
+    Rigidbody2D* body = handle.get();
+    if (!body || !body->body_ || !body->body_->IsEnabled() || !body->body_->IsAwake()) continue;
+    if (body->body_->GetType() == b2_staticBody) continue;
+    int depth = 0;
+    for (const Object* at = body->gameObject().parent(); at; at = at->parent()) ++depth;
+    moved.emplace_back(depth, body);
+  }
+  std::stable_sort(moved.begin(), moved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, body] : moved) body->PullPose();
+}
+
+void PhysicsWorld::QueryKinematicTriggers() {
+  // Box2D makes no contact unless one body is dynamic; a kinematic body's triggers (or a
+  // kinematic body meeting a trigger) are found here instead. Two static bodies never begin:
+  // scenery that never moves stays quiet.
+  struct Query final : b2QueryCallback {
+    b2Fixture* fixture = nullptr;
+    std::set<PairKey>* found = nullptr;
+    bool ReportFixture(b2Fixture* other) override {
+      const b2Body* self = fixture->GetBody();
+      const b2Body* them = other->GetBody();
+      if (them == self || them->GetType() == b2_dynamicBody) return true;
+      if (!fixture->IsSensor() && !other->IsSensor()) return true;
+      if (!FiltersMeet(*fixture, *other)) return true;
+      if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, self->GetTransform(), them->GetTransform())) {
+        return true;
+      }
+      const std::uint64_t a = Key(IdOf(*fixture)), b = Key(IdOf(*other));
+      if (a != b) found->insert(a < b ? PairKey{a, b} : PairKey{b, a});
+      return true;
+    }
+  };
+  std::set<PairKey> found;
+  Query query;
+  query.found = &found;
+  for (const auto& handle : bodies_) {
+    Rigidbody2D* body = handle.get();
+    if (!body || !body->body_ || body->body_->GetType() != b2_kinematicBody || !body->body_->IsEnabled()) continue;
+    for (b2Fixture* fixture = body->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      query.fixture = fixture;
+      world_.QueryAABB(&query, fixture->GetAABB(0));
+    }
+  }
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    it->second.overlapping = false;
+    it = it->second.touching() ? std::next(it) : pairs_.erase(it);
+  }
+  for (const PairKey& key : found) {
+    PairState& state = pairs_[key];
+    const bool was = state.touching();
+    state.overlapping = true;
+    if (!was) queued_.push_back({UnpackId(key.first), UnpackId(key.second), true, {}, {}});
+  }
+}
+
+void PhysicsWorld::ContactBegan(b2Contact& contact) {
+  const b2Fixture& fa = *contact.GetFixtureA();
+  const b2Fixture& fb = *contact.GetFixtureB();
+  const std::uint64_t a = Key(IdOf(fa)), b = Key(IdOf(fb));
+  if (a == 0 || b == 0 || a == b) return;
+  PairState& state = pairs_[a < b ? PairKey{a, b} : PairKey{b, a}];
+  const bool was = state.touching();
+  ++state.contacts;
+  if (was) return;
+
+  QueuedBegin begin{IdOf(fa), IdOf(fb), fa.IsSensor() || fb.IsSensor(), {}, {}};
+  if (!begin.trigger) {
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    for (int i = 0; i < contact.GetManifold()->pointCount; ++i) {
+      begin.points.push_back({FromB2(manifold.points[i]), FromB2(manifold.normal), manifold.separations[i]});
+    }
+    begin.velocityOfBRelativeToA = FromB2(fb.GetBody()->GetLinearVelocity() - fa.GetBody()->GetLinearVelocity());
+  }
+  queued_.push_back(std::move(begin));
+}
+
+void PhysicsWorld::ContactEnded(b2Contact& contact) {
+  const std::uint64_t a = Key(IdOf(*contact.GetFixtureA())), b = Key(IdOf(*contact.GetFixtureB()));
+  const auto it = pairs_.find(a < b ? PairKey{a, b} : PairKey{b, a});
+  if (it == pairs_.end()) return;
+  it->second.contacts = std::max(0, it->second.contacts - 1);
+  if (!it->second.touching()) pairs_.erase(it);
+}
+
+void PhysicsWorld::DeliverContacts() {
+  // Swap first: handlers may change the world (and end contacts) while we deliver.
+  const auto begins = std::exchange(queued_, {});
+  for (const QueuedBegin& begin : begins) {
+    auto* a = dynamic_cast<Collider2D*>(Tracked::Resolve(begin.a));
+    auto* b = dynamic_cast<Collider2D*>(Tracked::Resolve(begin.b));
+    if (!a || !b) continue;
+    DeliverSide(*a, *b, begin, true);
+    DeliverSide(*b, *a, begin, false);
+  }
+}
+
+void PhysicsWorld::DeliverSide(Collider2D& self, Collider2D& other, const QueuedBegin& begin, bool selfIsA) {
+  if (!self.ShouldHaveShapes() || !other.ShouldHaveShapes()) return;
+  Collision2D collision;
+  if (!begin.trigger) {
+    collision.collider = &other;
+    collision.otherCollider = &self;
+    collision.rigidbody = other.attachedRigidbody();
+    collision.otherRigidbody = self.attachedRigidbody();
+    collision.gameObject = collision.rigidbody ? &collision.rigidbody->gameObject() : &other.gameObject();
+    const float towardsSelf = selfIsA ? -1.0f : 1.0f;  // Box2D's normal points from A to B
+    for (ContactPoint2D point : begin.points) {
+      point.normal *= towardsSelf;
+      collision.contacts.push_back(point);
+    }
+    collision.relativeVelocity = begin.velocityOfBRelativeToA * (selfIsA ? 1.0f : -1.0f);
+  }
+  std::vector<Object*> receivers{&self.gameObject()};
+  if (Rigidbody2D* body = self.attachedRigidbody(); body && &body->gameObject() != receivers.front()) {
+    receivers.push_back(&body->gameObject());
+  }
+  for (Object* object : receivers) {
+    std::vector<Handle<Component>> components;
+    for (std::size_t i = 0; i < object->componentCount(); ++i) components.emplace_back(object->component(i));
+    for (const auto& handle : components) {
+      Component* component = handle.get();
+      if (!component || !component->isActiveAndEnabled()) continue;
+      if (begin.trigger) {
+        component->OnTriggerEnter2D(other);
+      } else {
+        component->OnCollisionEnter2D(collision);
+      }
+    }
+  }
+}
+
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                                  std::uint32_t layerMask) const {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !(distance > 0.0f)) return std::nullopt;
+  const Vec2 unit = direction / length;
+  const float reach = std::min(distance, 1.0e6f);
+  const bool hitTriggers = settings_.queriesHitTriggers;
+  const auto accepts = [&](const b2Fixture& fixture) {
+    const Collider2D* collider = ColliderOf(fixture);
+    if (!collider || (fixture.IsSensor() && !hitTriggers)) return false;
+    return (layerMask & fixture.GetFilterData().categoryBits) != 0;
+  };
+
+  std::optional<RaycastHit2D> nearest;
+  if (settings_.queriesStartInColliders) {
+    struct Inside final : b2QueryCallback {
+      b2Vec2 point;
+      const decltype(accepts)* filter = nullptr;
+      b2Fixture* hit = nullptr;
+      bool ReportFixture(b2Fixture* fixture) override {
+        if (!(*filter)(*fixture) || !fixture->TestPoint(point)) return true;
+        hit = fixture;
+        return false;
+      }
+    } inside;
+    inside.point = ToB2(origin);
+    inside.filter = &accepts;
+    b2AABB box;
+    box.lowerBound = inside.point;
+    box.upperBound = inside.point;
+    world_.QueryAABB(&inside, box);
+    if (inside.hit) return RaycastHit2D{origin, -unit, 0.0f, 0.0f, Handle<Collider2D>(ColliderOf(*inside.hit))};
+  }
+
+  struct Nearest final : b2RayCastCallback {
+    const decltype(accepts)* filter = nullptr;
+    b2Fixture* hit = nullptr;
+    b2Vec2 point, normal;
+    float fraction = 1.0f;
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& p, const b2Vec2& n, float f) override {
+      if (!(*filter)(*fixture)) return -1.0f;
+      hit = fixture, point = p, normal = n, fraction = f;
+      return f;
+    }
+  } ray;
+  ray.filter = &accepts;
+  world_.RayCast(&ray, ToB2(origin), ToB2(origin + unit * reach));
+  if (ray.hit) {
+    nearest = RaycastHit2D{FromB2(ray.point), FromB2(ray.normal), ray.fraction * reach,
+                           ray.fraction * reach / distance, Handle<Collider2D>(ColliderOf(*ray.hit))};
+  }
+  return nearest;
+}
+
+Object* RaycastHit2D::gameObject() const {
+  Collider2D* hit = collider.get();
+  return hit ? &hit->gameObject() : nullptr;
+}
+
+}  // namespace engine

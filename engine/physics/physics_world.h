@@ -1,0 +1,135 @@
+#pragma once
+// The physics world service: owns the Box2D world and runs one fixed step of it.
+//
+// A step, in order:
+//   1. transforms moved since the last step (and kinematic moves) are pushed to Box2D; colliders
+//      whose object changed layer, scale or placement on their body are refreshed;
+//   2. Box2D steps (8 velocity, 3 position iterations); contact begins are only queued;
+//   3. the simulated poses are written back to the objects;
+//   4. trigger overlaps Box2D does not track (pairs of non-dynamic bodies, at least one kinematic)
+//      are found by an overlap query;
+//   5. the queued begins are delivered (OnTriggerEnter2D / OnCollisionEnter2D), once per pair of
+//      colliders that starts touching, to both sides, skipping colliders that were destroyed or
+//      disabled meanwhile.
+// Nothing is created or destroyed inside Box2D callbacks.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
+#include "engine/physics/box2d_conversions.h"
+#include "engine/physics/collision2d.h"
+
+namespace engine {
+
+class Object;
+class Collider2D;
+class Rigidbody2D;
+class WheelJoint2D;
+
+struct PhysicsSettings {
+  Vec2 gravity{0.0f, -9.81f};
+  int velocityIterations = 8;
+  int positionIterations = 3;
+  bool queriesHitTriggers = true;       ///< ray casts report trigger colliders
+  bool queriesStartInColliders = true;  ///< a ray starting inside a collider hits it at distance 0
+};
+
+class PhysicsWorld final : public Tracked {
+ public:
+  static constexpr int kLayerCount = 16;
+  static constexpr std::uint32_t kAllLayers = 0xFFFF;
+
+  explicit PhysicsWorld(PhysicsSettings settings = {});
+  ~PhysicsWorld() override;
+
+  const PhysicsSettings& settings() const { return settings_; }
+  Vec2 gravity() const { return settings_.gravity; }
+  void SetGravity(Vec2 gravity);
+
+  /// Makes colliders on layers `a` and `b` pass through each other (or collide again).
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+  /// The layer bits that colliders on `layer` collide with.
+  std::uint16_t CollisionMask(int layer) const { return masks_.at(static_cast<std::size_t>(layer)); }
+
+  /// The nearest collider on `layerMask` (bit n = layer n) that the ray from `origin` along
+  /// `direction` meets within `distance`; nothing for a zero direction.
+  std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) const;
+
+  /// One fixed step of `seconds` (see the top of this file).
+  void Step(float seconds);
+
+  /// The Box2D world, for reading its state in tests and benchmarks. Bodies and fixtures belong
+  /// to the physics components: change them through those.
+  b2World& box2d() { return world_; }
+
+ private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+  friend class WheelJoint2D;
+
+  struct StaticBody {
+    Handle<Object> object;
+    b2Body* body = nullptr;
+    int colliders = 0;  ///< colliders on it; the body goes with the last
+    Pose2D pose;        ///< last pose given to Box2D
+  };
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;  ///< packed collider ids, smaller first
+  struct PairState {
+    int contacts = 0;          ///< touching Box2D contacts between the two colliders' pieces
+    bool overlapping = false;  ///< found by the overlap query this step
+    bool touching() const { return contacts > 0 || overlapping; }
+  };
+  struct QueuedBegin {
+    TrackedId a, b;  ///< the two colliders
+    bool trigger = false;
+    std::vector<ContactPoint2D> points;  ///< normals from a towards b
+    Vec2 velocityOfBRelativeToA{0.0f};
+  };
+  class Listener;
+
+  // --- for the physics components ---
+  /// The static body for colliders on `object` that have no rigid body (made on first use).
+  b2Body* AcquireStaticBody(Object& object);
+  void ReleaseStaticBody(Object& object);
+  /// Keeps the component in the per-step passes while it lives.
+  void Register(Rigidbody2D& body);
+  void Register(Collider2D& collider);
+  void Register(WheelJoint2D& joint);
+  b2Filter FilterFor(int layer) const;
+
+  // --- the step's phases ---
+  void PushTransforms(float seconds);
+  void PullPoses();
+  void QueryKinematicTriggers();
+  void DeliverContacts();
+  void DeliverSide(Collider2D& self, Collider2D& other, const QueuedBegin& begin, bool selfIsA);
+  void RefilterAll();
+
+  // --- contact bookkeeping (called from inside the step) ---
+  void ContactBegan(b2Contact& contact);
+  void ContactEnded(b2Contact& contact);
+  void PairBegan(TrackedId a, TrackedId b, QueuedBegin begin);
+
+  PhysicsSettings settings_;
+  b2World world_;
+  std::unique_ptr<Listener> listener_;
+  std::array<std::uint16_t, kLayerCount> masks_;
+  std::vector<Handle<Rigidbody2D>> bodies_;
+  std::vector<Handle<Collider2D>> colliders_;
+  std::vector<Handle<WheelJoint2D>> joints_;
+  std::map<std::uint64_t, StaticBody> staticBodies_;  ///< by packed object id
+  std::map<PairKey, PairState> pairs_;
+  std::vector<QueuedBegin> queued_;
+};
+
+}  // namespace engine
