@@ -51,6 +51,8 @@ class SceneManager {
   Scene& persistentScene() { return *persistent_; }
 
   /// Loads a scene at the end of this frame. An unknown scene is an error in the log; nothing changes.
+  /// One load waits at a time: a later request replaces a pending one (whose operation then never
+  /// reports done).
   void LoadScene(std::string_view name);
   void LoadScene(int buildIndex);
   /// Loads a scene on a later frame; the operation reports when it is done.
