@@ -4,6 +4,7 @@
 #include "engine/platform/device_time.h"
 #include "engine/platform/install_platform.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/ui_system.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/prefs_flusher.h"
 #include "engine/runtime/engine.h"
@@ -36,6 +37,7 @@ void InstallEngine(Engine& engine, const EngineSetup& setup) {
   InstallPlatform(engine, PlatformOptions{.headless = setup.headless, .seed = setup.seed, .now = setup.now});
   InstallPrefs(engine, setup.dataDir.empty() ? DefaultDataDir() : setup.dataDir);
   InstallInput(engine);
+  InstallUi(engine);  // after input: taps read the input sampled in the same phase
 }
 
 void LoadFirstScene(Engine& engine, std::vector<SceneDefinition> buildList, std::string_view scene) {

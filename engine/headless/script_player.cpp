@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/clock.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
+#include "engine/ui/button.h"
 
 namespace engine {
 
@@ -24,8 +26,17 @@ struct ScriptPlayer::Visitor {
   void operator()(const script::PointerUp&) const {
     if (Input* input = Find<Input>("up", "input")) input->InjectPointerUp(player.pointer_);
   }
-  void operator()(const script::Tap&) const { Missing("tap", "UI"); }
-  void operator()(const script::ListButtons&) const { Missing("buttons", "UI"); }
+  void operator()(const script::Tap& tap) const {
+    if (Button* button = FindActiveButton(player.engine_.world(), tap.button)) {
+      button->Press();
+      return;
+    }
+    std::string known;
+    for (const std::string& name : ButtonNames()) known += (known.empty() ? "" : ", ") + name;
+    Log::Error("script: 'tap': no active, interactable button named '" + tap.button + "' (there are: " +
+               (known.empty() ? "none" : known) + ")");
+  }
+  void operator()(const script::ListButtons&) const { Log::Emit("buttons", {{"names", ButtonNames()}}); }
   void operator()(const script::Key& key) const {
     if (Input* input = Find<Input>("key", "input")) input->InjectKeyPress(key.name);
   }
@@ -36,6 +47,12 @@ struct ScriptPlayer::Visitor {
   }
   void operator()(const script::Remote&) const { Missing("remote", "analytics"); }
   void operator()(const script::Ads&) const { Missing("ads", "ad networks"); }
+
+  std::vector<std::string> ButtonNames() const {
+    std::vector<std::string> names;
+    for (const Button* button : ActiveButtons(player.engine_.world())) names.push_back(button->gameObject().name());
+    return names;
+  }
 
   static void Missing(const std::string& action, const std::string& service) {
     Log::Error("script: '" + action + "' needs the " + service + " service, which is not installed");

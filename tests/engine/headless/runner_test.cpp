@@ -13,6 +13,7 @@
 #include "engine/platform/device_time.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/ui/button.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 
@@ -70,6 +71,15 @@ class TwoScenes : public GameDescription {
              [](Scene& scene) {
                AddCamera(scene, kFirstBackground);
                scene.CreateObject("reporter").AddComponent<Reporter>().leaves = true;
+             }},
+            {"with buttons",
+             [](Scene& scene) {
+               AddCamera(scene, kFirstBackground);
+               scene.CreateObject("PlayButton").AddComponent<Button>().AddListener([] { Log::Emit("played"); });
+               scene.CreateObject("AboutButton").AddComponent<Button>();
+               scene.CreateObject("ShopButton").AddComponent<Button>().interactable = false;
+               scene.CreateObject("HiddenButton").AddComponent<Button>();
+               scene.Find("HiddenButton")->SetActive(false);
              }},
             {"second",
              [](Scene& scene) {
@@ -212,6 +222,24 @@ TEST_F(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRunButNotTheTrace) {
   EXPECT_EQ(Run(), kRunFailed);
   EXPECT_NE(errors_.str().find("--screenshot"), std::string::npos) << errors_.str();
   EXPECT_EQ(Trace().back()["ev"], "end");
+}
+
+TEST_F(HeadlessRun, ScriptsListAndTapTheActiveInteractableButtonsByName) {
+  options_.scene = "with buttons";
+  options_.scriptPath = WriteScript("0.5 buttons\n0.6 tap PlayButton\n0.7 tap ShopButton\n0.8 tap HiddenButton\n").string();
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const auto buttons = Events("buttons");
+  ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_EQ(buttons[0], (nlohmann::json{{"t", 0.5}, {"ev", "buttons"}, {"names", {"AboutButton", "PlayButton"}}}));
+  const auto played = Events("played");
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0]["t"], 0.6);
+  std::vector<std::string> refused;
+  for (const auto& line : Events("log")) refused.push_back(line["text"]);
+  const std::string known = "(there are: AboutButton, PlayButton)";
+  EXPECT_EQ(refused, (std::vector<std::string>{
+                         "script: 'tap': no active, interactable button named 'ShopButton' " + known,
+                         "script: 'tap': no active, interactable button named 'HiddenButton' " + known}));
 }
 
 TEST_F(HeadlessRun, SetValuesAreStoredWithTheirTypesBeforeTheFirstSceneStarts) {
