@@ -214,15 +214,14 @@ void PhysicsWorld::QueryKinematicTriggers() {
       world_.QueryAABB(&query, fixture->GetAABB(0));
     }
   }
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    it->second.overlapping = false;
-    it = it->second.touching() ? std::next(it) : pairs_.erase(it);
-  }
   for (const PairKey& key : found) {
     PairState& state = pairs_[key];
-    const bool was = state.touching();
+    if (!state.touching()) queued_.push_back({UnpackId(key.first), UnpackId(key.second), true, {}, {}});
     state.overlapping = true;
-    if (!was) queued_.push_back({UnpackId(key.first), UnpackId(key.second), true, {}, {}});
+  }
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (!found.contains(it->first)) it->second.overlapping = false;
+    it = it->second.touching() ? std::next(it) : pairs_.erase(it);
   }
 }
 

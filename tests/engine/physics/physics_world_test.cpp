@@ -1,0 +1,194 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/base/log.h"
+
+#include <functional>
+#include <string>
+
+#include "physics_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::BuildBand;
+using testing::ContactLog;
+using testing::PhysicsTest;
+
+using ContactsTest = PhysicsTest;
+
+TEST_F(ContactsTest, KinematicLineGrowingIntoStaticTriggerBeginsOnce) {
+  Object& zone = Ground({5, 0}, {2, 2}, "Zone");
+  zone.GetComponent<BoxCollider2D>()->SetTrigger(true);
+  auto& zoneLog = zone.AddComponent<ContactLog>();
+  Object& line = Make("Line", {0, 0});
+  line.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  auto& collider = line.AddComponent<PolygonCollider2D>();
+  auto& lineLog = line.AddComponent<ContactLog>();
+
+  std::vector<Vec2> stroke;
+  for (int i = 0; i <= 40; ++i) stroke.push_back({0.15f * static_cast<float>(i), 0.0f});
+  BuildBand(stroke, 0.1f, [&](const std::vector<Vec2>& outline) {
+    collider.SetPath(outline);
+    Steps(1);
+  });
+  Steps(5);
+
+  ASSERT_EQ(zoneLog.entries.size(), 1u);
+  EXPECT_EQ(zoneLog.entries[0].kind, "trigger");
+  EXPECT_EQ(zoneLog.entries[0].other, "Line");
+  ASSERT_EQ(lineLog.entries.size(), 1u);
+  EXPECT_EQ(lineLog.entries[0].other, "Zone");
+}
+
+TEST_F(ContactsTest, TriggerReachesTheColliderObjectAndItsBodyObject) {
+  Object& flag = Ground({0, 0}, {4, 1}, "Flag");
+  flag.GetComponent<BoxCollider2D>()->SetTrigger(true);
+  auto& flagLog = flag.AddComponent<ContactLog>();
+  Object& car = Make("Car", {0, 3});
+  car.AddComponent<Rigidbody2D>();
+  auto& carLog = car.AddComponent<ContactLog>();
+  Object& sensor = car.CreateChild("Sensor");
+  sensor.AddComponent<BoxCollider2D>();
+  auto& sensorLog = sensor.AddComponent<ContactLog>();
+
+  Steps(60);
+
+  ASSERT_EQ(carLog.entries.size(), 1u);
+  EXPECT_EQ(carLog.entries[0].other, "Flag");
+  ASSERT_EQ(sensorLog.entries.size(), 1u);
+  EXPECT_EQ(sensorLog.entries[0].other, "Flag");
+  ASSERT_EQ(flagLog.entries.size(), 1u);
+  EXPECT_EQ(flagLog.entries[0].other, "Sensor") << "the other side is named by its collider's object";
+}
+
+TEST_F(ContactsTest, CollisionIsReportedOncePerColliderPairToBothSides) {
+  Object& ground = Ground({0, -0.5f}, {20, 1});
+  auto& groundLog = ground.AddComponent<ContactLog>();
+  Object& line = Make("Line", {0, 2});
+  line.AddComponent<Rigidbody2D>();
+  auto& collider = line.AddComponent<PolygonCollider2D>();
+  auto& lineLog = line.AddComponent<ContactLog>();
+  std::vector<Vec2> stroke;
+  for (int i = 0; i <= 30; ++i) stroke.push_back({-3.0f + 0.2f * static_cast<float>(i), 0.0f});
+  collider.SetPath(BuildBand(stroke, 0.1f));
+  ASSERT_GT(collider.shapeCount(), 1) << "many pieces touch the ground, one pair of colliders";
+
+  Steps(100);
+
+  ASSERT_EQ(lineLog.entries.size(), 1u);
+  const Collision2D& hit = lineLog.entries[0].collision;
+  EXPECT_EQ(hit.gameObject, &ground);
+  EXPECT_EQ(hit.collider, ground.GetComponent<BoxCollider2D>());
+  EXPECT_EQ(hit.otherCollider, &collider);
+  EXPECT_EQ(hit.rigidbody, nullptr) << "the ground is static";
+  EXPECT_EQ(hit.otherRigidbody, line.GetComponent<Rigidbody2D>());
+  ASSERT_FALSE(hit.contacts.empty());
+  EXPECT_NEAR(hit.contacts[0].normal.y, 1.0f, 1e-3f) << "the normal points from the ground into the line";
+  EXPECT_GT(hit.relativeVelocity.y, 1.0f) << "the ground rises towards the falling line";
+
+  ASSERT_EQ(groundLog.entries.size(), 1u);
+  const Collision2D& seen = groundLog.entries[0].collision;
+  EXPECT_EQ(seen.gameObject, &line);
+  EXPECT_NEAR(seen.contacts[0].normal.y, -1.0f, 1e-3f);
+  EXPECT_LT(seen.relativeVelocity.y, -1.0f);
+}
+
+/// On its first collision, makes the other box's collider go away.
+class SpoilOther final : public Component {
+ public:
+  std::function<void(Object& other)> spoil;
+  Object* other = nullptr;
+  void OnCollisionEnter2D(const Collision2D&) override {
+    if (other && spoil) spoil(*other);
+    other = nullptr;
+  }
+};
+
+struct SpoilCase {
+  std::string name;
+  std::function<void(Object&)> spoil;
+  friend void PrintTo(const SpoilCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class QueuedContactTest : public PhysicsTest, public ::testing::WithParamInterface<SpoilCase> {};
+
+TEST_P(QueuedContactTest, ColliderGoneBeforeDeliveryGetsNoCall) {
+  Object& ground = Ground({0, -0.5f}, {20, 1});
+  auto& groundLog = ground.AddComponent<ContactLog>();
+  Object& a = DynamicBox("A", {-2, 2});
+  Object& b = DynamicBox("B", {2, 2});
+  auto& logA = a.AddComponent<ContactLog>();
+  auto& logB = b.AddComponent<ContactLog>();
+  auto& spoilA = a.AddComponent<SpoilOther>();
+  auto& spoilB = b.AddComponent<SpoilOther>();
+  spoilA.other = &b, spoilA.spoil = GetParam().spoil;
+  spoilB.other = &a, spoilB.spoil = GetParam().spoil;
+
+  Steps(100);  // both land in the same step: both begins are queued together
+
+  EXPECT_EQ(logA.entries.size() + logB.entries.size(), 1u) << "the spoiled box hears nothing";
+  EXPECT_EQ(groundLog.entries.size(), 1u) << "nor does the ground about it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, QueuedContactTest,
+    ::testing::Values(SpoilCase{"object_destroyed", [](Object& o) { Destroy(o); }},
+                      SpoilCase{"collider_destroyed", [](Object& o) { Destroy(*o.GetComponent<BoxCollider2D>()); }},
+                      SpoilCase{"collider_disabled", [](Object& o) { o.GetComponent<BoxCollider2D>()->SetEnabled(false); }},
+                      SpoilCase{"object_deactivated", [](Object& o) { o.SetActive(false); }}),
+    [](const auto& info) { return info.param.name; });
+
+struct LayerCase {
+  std::string name;
+  int boxLayer;
+  std::vector<std::pair<int, int>> ignored;
+  bool collides;
+  friend void PrintTo(const LayerCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LayerMatrixTest : public PhysicsTest, public ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(LayerMatrixTest, DecidesWhetherABoxLandsOnTheGround) {
+  for (auto [a, b] : GetParam().ignored) physics.IgnoreLayerCollision(a, b);
+  Ground({0, -0.5f}, {20, 1});
+  Object& box = DynamicBox("Box", {0, 1});
+  box.SetLayer(GetParam().boxLayer);
+  auto& log = box.AddComponent<ContactLog>();
+
+  Steps(60);
+
+  EXPECT_EQ(!log.entries.empty(), GetParam().collides);
+  EXPECT_EQ(box.transform().position().y > 0.0f, GetParam().collides);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matrix, LayerMatrixTest,
+                         ::testing::Values(LayerCase{"default_all_collide", 10, {}, true},
+                                           LayerCase{"ignored_pair", 10, {{10, 0}}, false},
+                                           LayerCase{"ignored_pair_named_other_way", 10, {{0, 10}}, false},
+                                           LayerCase{"other_pair_ignored", 11, {{10, 0}}, true},
+                                           LayerCase{"own_layer_ignored", 0, {{0, 0}}, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(LayerMatrixTest, ChangingTheObjectsLayerOrTheMatrixAppliesAtTheNextStep) {
+  Ground({0, -0.5f}, {20, 1});
+  Object& box = DynamicBox("Box", {0, 0.6f});
+  Steps(20);
+  ASSERT_GT(box.transform().position().y, 0.0f) << "resting on the ground";
+
+  physics.IgnoreLayerCollision(10, 0);
+  EXPECT_TRUE(physics.GetIgnoreLayerCollision(0, 10));
+  box.SetLayer(10);  // as the break-apart does to its pieces
+  Steps(30);
+  EXPECT_LT(box.transform().position().y, -1.0f) << "now it falls through";
+}
+
+TEST(PhysicsWorld, RejectsLayersOutsideTheMatrixWithAnError) {
+  PhysicsWorld world;
+  LogCapture log;
+  world.IgnoreLayerCollision(3, 16);
+  EXPECT_TRUE(log.Contains("layers must be 0..15, got 3 and 16"));
+  EXPECT_FALSE(world.GetIgnoreLayerCollision(3, 3));
+}
+
+}  // namespace
+}  // namespace engine
