@@ -13,7 +13,11 @@
 namespace engine {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
 
 /// Notes every subsystem hook in a shared list.
 class PhaseSubsystem : public Subsystem {
@@ -155,6 +159,21 @@ TEST(Engine, FixedUpdateSeesTheFixedStepAsItsDeltaTime) {
   EXPECT_GT(probe.steps, 0);
   EXPECT_FALSE(engine.time().inFixedStep);
   EXPECT_FLOAT_EQ(engine.time().deltaTime, 1.0f / 60.0f) << "the frame's own delta is back afterwards";
+}
+
+TEST(Engine, FramesStillRunAtTimeScaleZeroWithoutFixedSteps) {
+  std::vector<std::string> phases;
+  Engine engine;
+  engine.AddSubsystem(std::make_unique<PhaseSubsystem>(phases));
+  Scene scene("test", 0, engine.world());
+  scene.CreateObject("o").AddComponent<PhaseComponent>(phases);
+  engine.time().timeScale = 0.0f;
+  engine.RunFrame(0.02f);
+  phases.clear();
+  engine.RunFrame(0.02f);
+  EXPECT_THAT(phases, IsSupersetOf({"BeginFrame", "Update", "LateUpdate", "Render", "EndFrame"}));
+  EXPECT_THAT(phases, Contains("Routine")) << "a one-frame wait counts frames, not game time";
+  EXPECT_THAT(phases, Not(Contains(HasSubstr("Fixed"))));
 }
 
 TEST(Engine, GameTimeIsScaledAndUnscaledTimeIsNot) {
