@@ -1,0 +1,65 @@
+#include "engine/anim/animator.h"
+
+#include "engine/base/log.h"
+#include "engine/object/object.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+template <class T>
+constexpr const char* KindName() {
+  if constexpr (std::is_same_v<T, bool>) return "a bool";
+  if constexpr (std::is_same_v<T, int>) return "an integer";
+  if constexpr (std::is_same_v<T, float>) return "a float";
+  return "a trigger";
+}
+}  // namespace
+
+template <class T>
+void Animator::Set(std::string_view name, T value) {
+  const auto at = parameters_.find(name);
+  if (at == parameters_.end()) {
+    parameters_.emplace(std::string(name), value);
+  } else if (std::holds_alternative<T>(at->second)) {
+    at->second = value;
+  } else {
+    Log::Error("Animator on '" + gameObject().name() + "': parameter '" + std::string(name) + "' is not " +
+               KindName<T>() + "; left as it was");
+  }
+}
+
+template <class T>
+T Animator::Get(std::string_view name) const {
+  const auto at = parameters_.find(name);
+  if (at == parameters_.end()) return T{};
+  if (const T* value = std::get_if<T>(&at->second)) return *value;
+  Log::Error("Animator on '" + gameObject().name() + "': parameter '" + std::string(name) + "' is not " +
+             KindName<T>());
+  return T{};
+}
+
+void Animator::SetTrigger(std::string_view name) { Set(name, Trigger{true}); }
+
+void Animator::ResetTrigger(std::string_view name) { Set(name, Trigger{false}); }
+
+bool Animator::GetTrigger(std::string_view name) {
+  const bool set = Get<Trigger>(name).set;
+  if (set) parameters_.find(name)->second = Trigger{false};
+  return set;
+}
+
+void Animator::SetBool(std::string_view name, bool value) { Set(name, value); }
+bool Animator::GetBool(std::string_view name) const { return Get<bool>(name); }
+void Animator::SetInteger(std::string_view name, int value) { Set(name, value); }
+int Animator::GetInteger(std::string_view name) const { return Get<int>(name); }
+void Animator::SetFloat(std::string_view name, float value) { Set(name, value); }
+float Animator::GetFloat(std::string_view name) const { return Get<float>(name); }
+
+void Animator::Play(std::string_view stateName) {
+  state_ = std::string(stateName);
+  stateTime_ = 0.0f;
+}
+
+void Animator::Update() { stateTime_ += services().Get<Time>().deltaTime * speed; }
+
+}  // namespace engine

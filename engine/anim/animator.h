@@ -1,0 +1,58 @@
+#pragma once
+// Named animation parameters and a current state, for components that animate procedurally.
+//
+// Whoever decides what a figure should show (a car controller, a panel) sets parameters; the
+// figure's own components read them every frame and move its parts. Parameters come into being
+// when first set; reading one that was never set (or was set with another type) answers the
+// type's default: false, 0 or 0.0. A trigger stays set until it is read once or reset.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/object/component.h"
+
+namespace engine {
+
+class Animator : public Component {
+ public:
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  /// True once after SetTrigger: reading consumes the trigger.
+  bool GetTrigger(std::string_view name);
+
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
+  void SetInteger(std::string_view name, int value);
+  int GetInteger(std::string_view name) const;
+  void SetFloat(std::string_view name, float value);
+  float GetFloat(std::string_view name) const;
+
+  /// Enters `stateName` from its beginning (even when already in it).
+  void Play(std::string_view stateName);
+  /// The state last played ("" before any).
+  const std::string& currentState() const { return state_; }
+  /// Seconds spent in the current state, in game time times `speed`; only while enabled.
+  float stateTime() const { return stateTime_; }
+
+  float speed = 1.0f;  ///< how fast stateTime runs; 0 holds the pose
+
+  void Update() override;
+
+ private:
+  struct Trigger {
+    bool set = false;
+  };
+  using Value = std::variant<Trigger, bool, int, float>;
+  template <class T>
+  void Set(std::string_view name, T value);
+  template <class T>
+  T Get(std::string_view name) const;
+
+  std::map<std::string, Value, std::less<>> parameters_;
+  std::string state_;
+  float stateTime_ = 0.0f;
+};
+
+}  // namespace engine

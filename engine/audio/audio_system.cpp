@@ -1,0 +1,37 @@
+#include "engine/audio/audio_system.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_library.h"
+#include "engine/audio/mixer_output.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<AudioOutput> OpenOutput(bool headless) {
+  if (headless) return std::make_unique<NullAudioOutput>();
+  try {
+    return std::make_unique<MixerAudioOutput>();
+  } catch (const std::runtime_error& failure) {
+    Log::Error(std::string("audio: no sound device (") + failure.what() + "); playing silently");
+    return std::make_unique<NullAudioOutput>();
+  }
+}
+}  // namespace
+
+void AudioSystem::BeginFrame() { device_.Advance(time_.unscaledDeltaTime); }
+
+void AudioSystem::EndFrame() { device_.Flush(); }
+
+void AudioSystem::AppPause(bool paused) { device_.SetAppPaused(paused); }
+
+void InstallAudio(Engine& engine, bool headless) {
+  SynthesizeSounds(engine.services().Emplace<AudioLibrary>());
+  AudioDevice& device = engine.services().Emplace<AudioDevice>(OpenOutput(headless));
+  engine.AddSubsystem(std::make_unique<AudioSystem>(device, engine.time()));
+}
+
+}  // namespace engine
