@@ -8,6 +8,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/sdk/ad_modes.h"
 #include "engine/sdk/ad_network.h"
+#include "engine/sdk/ad_overlay.h"
 #include "engine/sdk/ad_screen.h"
 #include "engine/sdk/analytics.h"
 #include "engine/sdk/main_thread_queue.h"
@@ -44,6 +45,7 @@ void InstallSdk(Engine& engine, const SdkOptions& options) {
 
   MainThreadQueue& queue = services.Emplace<MainThreadQueue>();
   AdScreen& screen = services.Emplace<AdScreen>(engine.time(), options.adSeconds);
+  if (options.drawAds) screen.SetPresentation(std::make_unique<AdOverlay>(engine.scenes()));
   if (options.adsLeaveApp) {
     screen.SetAwayHandler([&engine](bool away) {
       if (away) {
