@@ -1,7 +1,10 @@
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "engine/render/render_system.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
@@ -13,11 +16,28 @@ namespace {
 
 class UiSubsystem final : public Subsystem {
  public:
-  explicit UiSubsystem(EventSystem& events) : events_(events) {}
-  void BeginFrame() override { events_.Process(); }
+  UiSubsystem(ServiceRegistry& services, World& world, EventSystem& events)
+      : services_(services), world_(world), events_(events) {}
+
+  void BeginFrame() override {
+    AttachOverlay();
+    events_.Process();
+  }
 
  private:
+  /// The canvases draw over the cameras once a renderer exists, whichever was installed first.
+  void AttachOverlay() {
+    if (attached_) return;
+    auto* render = services_.Find<RenderSystem>();
+    if (!render) return;
+    render->AddOverlay([&world = world_](Painter& painter) { DrawUi(world, painter); });
+    attached_ = true;
+  }
+
+  ServiceRegistry& services_;
+  World& world_;
   EventSystem& events_;
+  bool attached_ = false;
 };
 
 }  // namespace
@@ -30,7 +50,7 @@ void DrawUi(const World& world, Painter& painter) {
     if (const auto* button = element.graphic->GetComponent<Button>()) tint = Multiply(tint, button->stateTint());
     const UiPlacement& placement = element.placement;
     const UiDrawContext context{painter, ToPainterRect(placement.screenRect(), targetHeight),
-                                std::min(placement.scale.x, placement.scale.y), tint};
+                                std::min(std::abs(placement.scale.x), std::abs(placement.scale.y)), tint};
     element.graphic->Draw(context);
   }
 }
@@ -38,7 +58,7 @@ void DrawUi(const World& world, Painter& painter) {
 void InstallUi(Engine& engine) {
   engine.services().Emplace<FontLibrary>();
   EventSystem& events = engine.services().Emplace<EventSystem>(engine.services(), engine.world());
-  engine.AddSubsystem(std::make_unique<UiSubsystem>(events));
+  engine.AddSubsystem(std::make_unique<UiSubsystem>(engine.services(), engine.world(), events));
 }
 
 }  // namespace engine
