@@ -44,8 +44,13 @@ void BuildLineMesh(std::span<const Vec2> points, std::span<const float> widths, 
     p.push_back(points[i]);
     w.push_back(i < widths.size() ? std::max(widths[i], 0.0f) : (widths.empty() ? 1.0f : widths.back()));
   }
+  if (style.closed && p.size() > 2 && glm::distance(p.front(), p.back()) >= 1e-4f) {
+    p.push_back(p.front());
+    w.push_back(w.front());
+  }
   const std::size_t n = p.size();
   if (n < 2) return;
+  const bool closed = style.closed && n > 3;
 
   std::vector<float> t(n, 0.0f);
   for (std::size_t i = 1; i < n; ++i) t[i] = t[i - 1] + glm::distance(p[i - 1], p[i]);
@@ -78,9 +83,10 @@ void BuildLineMesh(std::span<const Vec2> points, std::span<const float> widths, 
     }
   }
 
-  // Joins fill the wedge left open on the outer side of each bend.
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    const Vec2 d1 = p[i] - p[i - 1], d2 = p[i + 1] - p[i];
+  // Joins fill the wedge left open on the outer side of each bend (a closed outline also bends
+  // where it meets its start).
+  for (std::size_t i = closed ? 0 : 1; i + 1 < n; ++i) {
+    const Vec2 d1 = p[i] - (i == 0 ? p[n - 2] : p[i - 1]), d2 = p[i + 1] - p[i];
     const float half = w[i] * 0.5f;
     const float turn = Cross(d1, d2);
     const float side = turn > 0.0f ? -1.0f : 1.0f;  // outer side, as a multiple of the left normal
@@ -93,7 +99,7 @@ void BuildLineMesh(std::span<const Vec2> points, std::span<const float> widths, 
   }
 
   // Round caps: half discs behind the first point and beyond the last.
-  if (style.numCapVertices > 0) {
+  if (style.numCapVertices > 0 && !closed) {
     const int segments = style.numCapVertices + 1;
     const Vec2 startNormal = LeftNormal(p[1] - p[0]) * (w[0] * 0.5f);
     AddFan(mesh, p[0], startNormal, kPi, segments, gradient.Evaluate(0.0f));

@@ -3,15 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/texture.h"
-#include "engine/render/triangulate.h"
 
 namespace engine {
 namespace {
 
-constexpr float kRimPixels = 1.0f;  ///< width of the soft edge around filled shapes
 constexpr float kPi = 3.14159265358979f;
 
 SDL_Color ToSdl(const Color& c) {
@@ -25,15 +24,6 @@ SDL_Rect ToSdlRect(const Rect& r) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-/// The outline without repeated neighbours (the last point repeating the first included).
-void Dedupe(std::span<const Vec2> in, std::vector<Vec2>& out) {
-  out.clear();
-  for (const Vec2 p : in) {
-    if (out.empty() || glm::distance(out.back(), p) > 1e-4f) out.push_back(p);
-  }
-  while (out.size() > 1 && glm::distance(out.front(), out.back()) <= 1e-4f) out.pop_back();
-}
-
 Vec2 RightNormal(Vec2 from, Vec2 to) {
   const Vec2 d = to - from;
   const float len = glm::length(d);
@@ -42,17 +32,29 @@ Vec2 RightNormal(Vec2 from, Vec2 to) {
 
 }  // namespace
 
-struct Painter::Batch {
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  std::vector<Vec2> outline;  ///< scratch for the cleaned outline
-  std::vector<Vec2> rim;      ///< scratch for the rim's outer points
+constexpr int kEdgeLevels = 16;  ///< steps of coverage for edge pixels
 
-  int Add(Vec2 p, SDL_Color c, Vec2 uv = {}) {
-    vertices.push_back({{p.x, p.y}, c, {uv.x, uv.y}});
-    return static_cast<int>(vertices.size()) - 1;
-  }
-  void Triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+/// A non-level outline edge, top end first; winding +1 when the outline runs down it.
+struct Edge {
+  Vec2 top, bottom;
+  int winding;
+};
+
+struct Painter::Batch {
+  std::vector<SDL_Vertex> vertices;  ///< FillTriangles
+  std::vector<int> indices;
+  std::vector<Edge> edgeList;        ///< the outline's edges, by their top
+  std::vector<const Edge*> active;   ///< edges reaching into the current row
+  std::vector<std::pair<float, int>> crossings;  ///< where one sub-row crosses edges, and their winding
+  std::vector<Vec2> outline;         ///< a stroke's points without repeats
+  std::vector<Vec2> stroke;          ///< the outline of a stroke
+  std::vector<int> strokeEnds;       ///< where each contour of `stroke` ends
+  std::vector<std::pair<float, float>> pairs;  ///< the inside stretches of those sub-rows
+  std::vector<float> cover;          ///< partial coverage per pixel of the row
+  std::vector<float> run;            ///< starts and ends of whole-pixel coverage (differences)
+  std::vector<int> events;           ///< pixels of the row where coverage may change
+  std::vector<SDL_FRect> spans;      ///< fully covered runs
+  std::array<std::vector<SDL_FRect>, kEdgeLevels> edges;  ///< edge pixels by coverage
 };
 
 Rect Rect::Intersect(const Rect& other) const {
@@ -84,63 +86,154 @@ void Painter::Clear(Color color) {
   ApplyClip();
 }
 
-void Painter::AddFill(std::span<const Vec2> points, Color color) {
+void Painter::FillSpans(std::span<const Vec2> points, std::span<const int> contourEnds, Color color) {
   Batch& b = *batch_;
-  Dedupe(points, b.outline);
-  const std::vector<Vec2>& pts = b.outline;
-  const int n = static_cast<int>(pts.size());
-  if (n < 3) return;
-  const float area = SignedArea2(pts);
-  if (std::abs(area) < 1e-6f) return;
-  const SDL_Color solid = ToSdl(color);
-  SDL_Color clear = solid;
-  clear.a = 0;
+  const SDL_Color c = ToSdl(color);
+  if (points.size() < 3 || c.a == 0 || clippedAway()) return;
 
-  const int base = static_cast<int>(b.vertices.size());
-  for (const Vec2 p : pts) b.Add(p, solid);
-  if (IsConvex(pts)) {
-    for (int i = 1; i + 1 < n; ++i) b.Triangle(base, base + i, base + i + 1);
-  } else {
-    for (const int index : Triangulate(pts)) b.indices.push_back(base + index);
-  }
-
-  // The rim: a strip fading from the edge to transparent one pixel outside it.
-  const float outward = area > 0.0f ? 1.0f : -1.0f;
-  const int rimBase = static_cast<int>(b.vertices.size());
-  for (int i = 0; i < n; ++i) {
-    const Vec2 prev = pts[(i + n - 1) % n], cur = pts[i], next = pts[(i + 1) % n];
-    const Vec2 n1 = RightNormal(prev, cur) * outward, n2 = RightNormal(cur, next) * outward;
-    Vec2 m = n1 + n2;
-    const float len = glm::length(m);
-    m = len > 1e-6f ? m / len : n1;
-    const float scale = 1.0f / std::max(glm::dot(m, n1), 0.5f);  // keeps the rim one pixel wide at corners
-    b.Add(cur + m * (kRimPixels * scale), clear);
-  }
-  for (int i = 0; i < n; ++i) {
-    const int j = (i + 1) % n;
-    b.Triangle(base + i, base + j, rimBase + j);
-    b.Triangle(base + i, rimBase + j, rimBase + i);
-  }
-}
-
-void Painter::Flush(const Texture* texture) {
-  Batch& b = *batch_;
-  if (!b.vertices.empty() && !b.indices.empty() && !(clips_.size() && clips_.back().w <= 0.0f)) {
-    SDL_Texture* sdlTexture = texture ? texture->Upload(device_) : nullptr;
-    if (!texture || sdlTexture) {
-      SDL_SetRenderDrawBlendMode(device_->renderer, SDL_BLENDMODE_BLEND);
-      SDL_RenderGeometry(device_->renderer, sdlTexture, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                         b.indices.data(), static_cast<int>(b.indices.size()));
+  // Edges of every contour, top end first, sorted by their top.
+  b.edgeList.clear();
+  int start = 0;
+  const int single[] = {static_cast<int>(points.size())};
+  for (const int endIndex : contourEnds.empty() ? std::span<const int>(single) : contourEnds) {
+    const int end = std::min(endIndex, static_cast<int>(points.size()));
+    for (int i = start; i < end; ++i) {
+      const Vec2 a = points[i], e = points[i + 1 < end ? i + 1 : start];
+      if (a.y == e.y) continue;  // level edges cross no row
+      if (a.y < e.y) {
+        b.edgeList.push_back({a, e, 1});
+      } else {
+        b.edgeList.push_back({e, a, -1});
+      }
     }
+    start = end;
   }
-  b.vertices.clear();
-  b.indices.clear();
+  if (b.edgeList.empty()) return;
+  std::sort(b.edgeList.begin(), b.edgeList.end(), [](const Edge& l, const Edge& r) { return l.top.y < r.top.y; });
+  float bottom = b.edgeList.front().bottom.y;
+  for (const Edge& e : b.edgeList) bottom = std::max(bottom, e.bottom.y);
+
+  // Coverage row by row (non-zero winding): four sub-rows a pixel, each crossing exact in x.
+  // Fully covered runs become rectangles, since SDL's software renderer fills those directly
+  // where its triangles cost their whole bounding box; edge pixels go out in a few batches by
+  // coverage.
+  constexpr int kSubRows = 4;
+  constexpr float kSubWeight = 1.0f / kSubRows;
+  const Rect limit = clip();
+  const float left = std::floor(limit.x), right = std::ceil(limit.x + limit.w);
+  const int firstRow = std::max(static_cast<int>(std::floor(b.edgeList.front().top.y)), static_cast<int>(std::floor(limit.y)));
+  const int lastRow = std::min(static_cast<int>(std::ceil(bottom)), static_cast<int>(std::ceil(limit.y + limit.h))) - 1;
+  b.spans.clear();
+  for (auto& level : b.edges) level.clear();
+  b.active.clear();
+  std::size_t nextEdge = 0;
+
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const float rowTop = static_cast<float>(row), rowBottom = rowTop + 1.0f;
+    while (nextEdge < b.edgeList.size() && b.edgeList[nextEdge].top.y < rowBottom) b.active.push_back(&b.edgeList[nextEdge++]);
+    std::erase_if(b.active, [rowTop](const Edge* e) { return e->bottom.y <= rowTop; });
+    b.pairs.clear();
+    float rowMin = right, rowMax = left;
+    for (int sub = 0; sub < kSubRows; ++sub) {
+      const float y = rowTop + (static_cast<float>(sub) + 0.5f) * kSubWeight;
+      b.crossings.clear();
+      for (const Edge* e : b.active) {
+        if (e->top.y <= y && y < e->bottom.y) {
+          b.crossings.emplace_back(e->top.x + (y - e->top.y) * (e->bottom.x - e->top.x) / (e->bottom.y - e->top.y), e->winding);
+        }
+      }
+      std::sort(b.crossings.begin(), b.crossings.end());
+      int winding = 0;
+      for (std::size_t k = 0; k < b.crossings.size(); ++k) {
+        const int before = winding;
+        winding += b.crossings[k].second;
+        if (before != 0 || winding == 0 || k + 1 == b.crossings.size()) continue;
+        // Inside from here to where the winding returns to zero.
+        std::size_t j = k + 1;
+        for (int w = winding; j < b.crossings.size(); ++j) {
+          w += b.crossings[j].second;
+          if (w == 0) break;
+        }
+        if (j == b.crossings.size()) break;
+        const float x0 = std::clamp(b.crossings[k].first, left, right), x1 = std::clamp(b.crossings[j].first, left, right);
+        if (x1 > x0) {
+          b.pairs.emplace_back(x0, x1);
+          rowMin = std::min(rowMin, x0);
+          rowMax = std::max(rowMax, x1);
+        }
+        winding = 0;
+        k = j;
+      }
+    }
+    if (b.pairs.empty()) continue;
+    const int origin = static_cast<int>(std::floor(rowMin));
+    const int width = static_cast<int>(std::ceil(rowMax)) - origin + 1;
+    b.cover.assign(static_cast<std::size_t>(width) + 1, 0.0f);
+    b.run.assign(static_cast<std::size_t>(width) + 1, 0.0f);
+    for (const auto& [x0, x1] : b.pairs) {
+      const int i0 = static_cast<int>(std::floor(x0)) - origin, i1 = static_cast<int>(std::floor(x1)) - origin;
+      if (i0 == i1) {
+        b.cover[i0] += (x1 - x0) * kSubWeight;
+        continue;
+      }
+      b.cover[i0] += (static_cast<float>(i0 + origin + 1) - x0) * kSubWeight;
+      b.cover[i1] += (x1 - static_cast<float>(i1 + origin)) * kSubWeight;
+      b.run[i0 + 1] += kSubWeight;  // whole pixels between the ends
+      b.run[i1] -= kSubWeight;
+    }
+    // Coverage changes only at the stretch ends: walk those, emitting the steady stretches between.
+    b.events.clear();
+    for (const auto& [x0, x1] : b.pairs) {
+      const int i0 = static_cast<int>(std::floor(x0)) - origin, i1 = static_cast<int>(std::floor(x1)) - origin;
+      b.events.insert(b.events.end(), {i0, i0 + 1, i1, i1 + 1});
+    }
+    std::sort(b.events.begin(), b.events.end());
+    b.events.erase(std::unique(b.events.begin(), b.events.end()), b.events.end());
+    int runStart = -1, runEnd = -1;
+    auto stretch = [&](int from, int to, float coverage) {
+      if (to <= from) return;
+      if (coverage > 0.999f) {
+        if (runStart < 0) runStart = from;
+        runEnd = to;
+        return;
+      }
+      if (runStart >= 0) {
+        b.spans.push_back({static_cast<float>(origin + runStart), rowTop, static_cast<float>(runEnd - runStart), 1.0f});
+        runStart = -1;
+      }
+      if (coverage > 0.5f / kEdgeLevels) {
+        const int level = std::min(kEdgeLevels - 1, static_cast<int>(coverage * kEdgeLevels));
+        b.edges[level].push_back({static_cast<float>(origin + from), rowTop, static_cast<float>(to - from), 1.0f});
+      }
+    };
+    float inRun = 0.0f;
+    for (std::size_t k = 0; k < b.events.size(); ++k) {
+      const int i = b.events[k];
+      if (i >= width) break;
+      inRun += b.run[i];
+      stretch(i, i + 1, b.cover[i] + inRun);
+      const int next = k + 1 < b.events.size() ? std::min(b.events[k + 1], width) : width;
+      stretch(i + 1, next, inRun);
+    }
+    stretch(width, width + 1, 0.0f);  // closes an open run
+  }
+
+  SDL_SetRenderDrawBlendMode(device_->renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
+  if (!b.spans.empty()) SDL_RenderFillRectsF(device_->renderer, b.spans.data(), static_cast<int>(b.spans.size()));
+  SDL_SetRenderDrawBlendMode(device_->renderer, SDL_BLENDMODE_BLEND);
+  for (int level = 0; level < kEdgeLevels; ++level) {
+    const auto& rects = b.edges[level];
+    if (rects.empty()) continue;
+    const float coverage = (static_cast<float>(level) + 0.5f) / kEdgeLevels;
+    SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, static_cast<Uint8>(std::lround(c.a * coverage)));
+    SDL_RenderFillRectsF(device_->renderer, rects.data(), static_cast<int>(rects.size()));
+  }
 }
 
-void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
-  AddFill(points, color);
-  Flush();
-}
+bool Painter::clippedAway() const { return !clips_.empty() && clips_.back().w <= 0.0f; }
+
+void Painter::FillPolygon(std::span<const Vec2> points, Color color) { FillSpans(points, {}, color); }
 
 void Painter::FillCircle(Vec2 center, float radius, Color color) {
   if (radius <= 0.0f) return;
@@ -156,39 +249,62 @@ void Painter::FillRoundedRect(const Rect& rect, float radius, Color color) {
 }
 
 void Painter::FillTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
+  if (clippedAway()) return;
+  SDL_Texture* sdlTexture = texture ? texture->Upload(device_) : nullptr;
+  if (texture && !sdlTexture) return;
   Batch& b = *batch_;
-  for (const Vertex& v : vertices) b.Add(v.position, ToSdl(v.color), v.uv);
+  b.vertices.clear();
+  b.indices.clear();
+  for (const Vertex& v : vertices) b.vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
   if (indices.empty()) {
-    for (int i = 0; i + 2 < static_cast<int>(vertices.size()); i += 3) b.Triangle(i, i + 1, i + 2);
+    for (int i = 0; i + 2 < static_cast<int>(vertices.size()); i += 3) b.indices.insert(b.indices.end(), {i, i + 1, i + 2});
   } else {
     for (const int index : indices) {
       if (index >= 0 && index < static_cast<int>(vertices.size())) b.indices.push_back(index);
     }
     b.indices.resize(b.indices.size() / 3 * 3);
   }
-  Flush(texture);
+  if (b.indices.empty()) return;
+  // Opaque triangles are written without blending: SDL's software renderer blends each
+  // triangle through a temporary surface, many times slower than a direct write.
+  const bool opaque = !texture && std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1.0f; });
+  SDL_SetRenderDrawBlendMode(device_->renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(device_->renderer, sdlTexture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                     b.indices.data(), static_cast<int>(b.indices.size()));
 }
 
 void Painter::StrokePolyline(std::span<const Vec2> points, float width, Color color, bool closed) {
-  if (width <= 0.0f || points.empty()) return;
+  Batch& b = *batch_;
+  b.outline.clear();
+  for (const Vec2 p : points) {
+    if (b.outline.empty() || glm::distance(b.outline.back(), p) > 1e-4f) b.outline.push_back(p);
+  }
+  if (closed) {
+    while (b.outline.size() > 1 && glm::distance(b.outline.front(), b.outline.back()) <= 1e-4f) b.outline.pop_back();
+  }
+  const std::vector<Vec2>& pts = b.outline;
+  const std::size_t n = pts.size();
+  if (width <= 0.0f || n < 2 || (closed && n < 3)) return;
+
+  // One filled outline for the whole stroke (two contours when closed), offset by half the width
+  // along mitred normals, so it costs only its area and blends once even when translucent.
   const float half = width * 0.5f;
-  const std::size_t n = points.size();
-  const std::size_t segments = closed ? n : n - 1;
-  for (std::size_t i = 0; i < segments; ++i) {
-    const Vec2 a = points[i], b = points[(i + 1) % n];
-    const Vec2 normal = RightNormal(a, b) * half;
-    if (normal == Vec2(0.0f)) continue;
-    const Vec2 quad[4] = {a + normal, b + normal, b - normal, a - normal};
-    AddFill(quad, color);
-  }
-  // Round joins; an open line keeps flat ends.
-  const std::size_t first = closed ? 0 : 1, last = closed ? n : n - 1;
-  for (std::size_t i = first; i < last; ++i) {
-    std::vector<Vec2> disc = ArcPoints(points[i], half, 0.0f, 2.0f * kPi);
-    disc.pop_back();
-    AddFill(disc, color);
-  }
-  Flush();
+  auto offset = [&](std::size_t i) {
+    const bool hasPrev = closed || i > 0, hasNext = closed || i + 1 < n;
+    const Vec2 n1 = hasPrev ? RightNormal(pts[(i + n - 1) % n], pts[i]) : RightNormal(pts[i], pts[i + 1]);
+    const Vec2 n2 = hasNext ? RightNormal(pts[i], pts[(i + 1) % n]) : n1;
+    Vec2 m = n1 + n2;
+    const float len = glm::length(m);
+    m = len > 1e-6f ? m / len : n1;
+    return m * (half / std::max(glm::dot(m, n1), 0.5f));  // mitre, limited to twice the half width
+  };
+  b.stroke.clear();
+  b.strokeEnds.clear();
+  for (std::size_t i = 0; i < n; ++i) b.stroke.push_back(pts[i] + offset(i));
+  if (closed) b.strokeEnds.push_back(static_cast<int>(b.stroke.size()));
+  for (std::size_t i = n; i-- > 0;) b.stroke.push_back(pts[i] - offset(i));
+  b.strokeEnds.push_back(static_cast<int>(b.stroke.size()));
+  FillSpans(b.stroke, b.strokeEnds, color);
 }
 
 void Painter::StrokeCircle(Vec2 center, float radius, float width, Color color) {
@@ -204,7 +320,7 @@ void Painter::StrokeRoundedRect(const Rect& rect, float radius, float width, Col
 }
 
 void Painter::DrawTexture(const Texture& texture, const Rect& dest, float rotationDegrees, Vec2 pivot, Color tint) {
-  if (dest.w <= 0.0f || dest.h <= 0.0f || (clips_.size() && clips_.back().w <= 0.0f)) return;
+  if (dest.w <= 0.0f || dest.h <= 0.0f || clippedAway()) return;
   SDL_Texture* sdlTexture = texture.Upload(device_);
   if (!sdlTexture) return;
   const SDL_Color c = ToSdl(tint);
@@ -216,7 +332,7 @@ void Painter::DrawTexture(const Texture& texture, const Rect& dest, float rotati
 }
 
 void Painter::DrawTextureRegion(const Texture& texture, const Rect& source, const Rect& dest, Color tint) {
-  if (dest.w <= 0.0f || dest.h <= 0.0f || (clips_.size() && clips_.back().w <= 0.0f)) return;
+  if (dest.w <= 0.0f || dest.h <= 0.0f || clippedAway()) return;
   SDL_Texture* sdlTexture = texture.Upload(device_);
   if (!sdlTexture) return;
   const SDL_Color c = ToSdl(tint);

@@ -3,8 +3,8 @@
 //
 // Coordinates are target pixels with the origin at the TOP-LEFT and y down, as SDL has them;
 // the camera and the UI canvas convert from world units and bottom-left screen pixels before
-// calling. Colours have straight alpha and blend over what is already there. Filled shapes get a
-// one-pixel soft rim so their edges stay clean at phone resolutions.
+// calling. Colours have straight alpha and blend over what is already there. Filled shapes are
+// anti-aliased: an edge pixel is blended by how much of it the shape covers.
 
 #include <memory>
 #include <span>
@@ -47,7 +47,8 @@ class Painter {
   void Clear(Color color);
 
   // --- filled shapes ---
-  /// Any simple polygon, convex or concave, either winding. Fewer than 3 points draw nothing.
+  /// Any simple polygon, convex or concave, either winding (a self-crossing one fills where
+  /// its winding number is not zero). Fewer than 3 points draw nothing.
   void FillPolygon(std::span<const Vec2> points, Color color);
   void FillCircle(Vec2 center, float radius, Color color);
   /// A rectangle whose corners are quarter circles of `radius` (clamped to half the shorter side).
@@ -58,8 +59,8 @@ class Painter {
                      const Texture* texture = nullptr);
 
   // --- outlines ---
-  /// A polyline of `width` pixels centred on the points, with round joins and flat ends.
-  /// `closed` joins the last point back to the first.
+  /// A polyline of `width` pixels centred on the points, with mitred joins (cut short at very
+  /// sharp corners) and flat ends. `closed` joins the last point back to the first.
   void StrokePolyline(std::span<const Vec2> points, float width, Color color, bool closed = false);
   void StrokeCircle(Vec2 center, float radius, float width, Color color);
   void StrokeRoundedRect(const Rect& rect, float radius, float width, Color color);
@@ -91,12 +92,13 @@ class Painter {
   const std::shared_ptr<RenderDevice>& device() const { return device_; }
 
  private:
-  struct Batch;  ///< triangles gathered for one SDL call, reused so drawing rarely allocates
+  struct Batch;  ///< scratch buffers reused between calls, so drawing rarely allocates
 
-  /// Adds a filled outline (and its soft rim) to the batch.
-  void AddFill(std::span<const Vec2> points, Color color);
-  /// Sends the batch to SDL and empties it.
-  void Flush(const Texture* texture = nullptr);
+  /// Fills outlines row by row, edge pixels by their coverage. `contourEnds` splits `points`
+  /// into closed contours (each index one past a contour's last point); empty: one contour.
+  void FillSpans(std::span<const Vec2> points, std::span<const int> contourEnds, Color color);
+  /// The clip is empty: nothing may draw.
+  bool clippedAway() const;
   void ApplyClip();
 
   std::shared_ptr<RenderDevice> device_;

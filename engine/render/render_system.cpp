@@ -100,14 +100,15 @@ void RenderSystem::UpdateScreenService() {
     int pointsWide = 0, pointsHigh = 0;
     SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
     int pixelsWide = 0, pixelsHigh = 0;
-    SDL_GetRendererOutputSize(device_->renderer, &pixelsWide, &pixelsHigh);
+    SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
     screen->dpi = pointsWide > 0 ? kBaseDpi * static_cast<float>(pixelsWide) / static_cast<float>(pointsWide) : kBaseDpi;
   }
 }
 
 void RenderSystem::FitWindow() {
+  // The window's own pixel size: the renderer's output size follows its current target.
   int drawableW = 0, drawableH = 0;
-  SDL_GetRendererOutputSize(device_->renderer, &drawableW, &drawableH);
+  SDL_GetWindowSizeInPixels(window_, &drawableW, &drawableH);
   const Letterbox box = FitAspect(drawableW, drawableH, kDesignWidth, kDesignHeight);
   if (box.width <= 0 || box.height <= 0) return;  // minimised
   letterbox_ = box;
@@ -130,11 +131,16 @@ void RenderSystem::RenderFrame(World& world) {
   std::erase_if(cameras, [](Camera* c) { return !c->isActiveAndEnabled(); });
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   const std::vector<Renderer*> renderers = VisibleRenderers(world);
+  const bool drawScreen = drawScreenEveryFrame_ || drawScreenOnce_;
+  drawScreenOnce_ = false;
 
   BindScreen();
-  painter_->Clear({0, 0, 0, 1});
+  if (drawScreen) painter_->Clear({0, 0, 0, 1});
   for (Camera* camera : cameras) {
-    if (camera->targetTexture) {
+    const bool draws = camera->targetTexture || drawScreen;
+    if (!draws) {
+      // Nothing drawn, but listeners still see the camera's frame.
+    } else if (camera->targetTexture) {
       SDL_Texture* target = camera->targetTexture->Target(device_);
       if (!target) continue;
       SDL_SetRenderTarget(device_->renderer, target);
@@ -142,10 +148,12 @@ void RenderSystem::RenderFrame(World& world) {
     } else {
       BindScreen();
     }
-    if (camera->clearBackground) painter_->Clear(camera->backgroundColor);
-    const RenderView view{*painter_, *camera, camera->WorldToTarget(), camera->pixelsPerUnit()};
-    for (Renderer* renderer : renderers) {
-      if (camera->Draws(renderer->gameObject().layer())) renderer->Draw(view);
+    if (draws) {
+      if (camera->clearBackground) painter_->Clear(camera->backgroundColor);
+      const RenderView view{*painter_, *camera, camera->WorldToTarget(), camera->pixelsPerUnit()};
+      for (Renderer* renderer : renderers) {
+        if (camera->Draws(renderer->gameObject().layer())) renderer->Draw(view);
+      }
     }
     std::vector<PostRenderListener*> listeners;
     const Object& host = camera->gameObject();
@@ -158,6 +166,7 @@ void RenderSystem::RenderFrame(World& world) {
   }
 
   BindScreen();
+  if (!drawScreen) return;
   // Copy first: an overlay may remove itself or add another while drawing.
   const std::vector<Overlay> overlays = overlays_;
   for (const Overlay& overlay : overlays) overlay.draw(*painter_);
@@ -218,7 +227,7 @@ Vec2 RenderSystem::WindowToScreen(int x, int y) const {
   if (!window_) return {static_cast<float>(x), static_cast<float>(screenHeight_ - y)};
   int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
   SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
-  SDL_GetRendererOutputSize(device_->renderer, &pixelsWide, &pixelsHigh);
+  SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
   return engine::WindowToScreen(Vec2(x, y), Vec2(pointsWide, pointsHigh), Vec2(pixelsWide, pixelsHigh), letterbox_);
 }
 

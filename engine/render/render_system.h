@@ -69,6 +69,12 @@ class RenderSystem {
   /// Draws one frame of `world` and (in a window) shows it.
   void RenderFrame(World& world);
 
+  /// Runs that need no pictures can skip drawing the screen: cameras with a render texture still
+  /// draw and every post-render listener still runs. DrawScreenOnce draws it on the next frame
+  /// anyway (a screenshot).
+  void SetScreenDrawing(bool everyFrame) { drawScreenEveryFrame_ = everyFrame; }
+  void DrawScreenOnce() { drawScreenOnce_ = true; }
+
   using OverlayId = int;
   /// Draws `draw` on the screen after every camera, each frame, in the order added.
   OverlayId AddOverlay(std::function<void(Painter&)> draw);
@@ -106,6 +112,8 @@ class RenderSystem {
   int screenWidth_ = 0;
   int screenHeight_ = 0;
   bool ownsVideo_ = false;  ///< this system initialised SDL's video subsystem
+  bool drawScreenEveryFrame_ = true;
+  bool drawScreenOnce_ = false;
   struct Overlay {
     OverlayId id;
     std::function<void(Painter&)> draw;

@@ -43,12 +43,14 @@ TEST_F(PainterTest, CircleAndRoundedRectCoverTheirInsideOnly) {
   EXPECT_EQ(Pixel(9, 9), kWhitePx) << "rounded-off corner";
 }
 
-TEST_F(PainterTest, EdgesBlendSoftlyIntoTheBackground) {
-  painter_->FillRoundedRect({8, 8, 30, 30}, 0, kRed);
-  const Rgba8 rim = Pixel(7, 20);  // the pixel just outside the left edge
-  EXPECT_GT(rim.g, 0) << "not fully red";
-  EXPECT_LT(rim.g, 255) << "not left white";
-  EXPECT_EQ(Pixel(8, 20), kRedPx);
+TEST_F(PainterTest, SlantedEdgesBlendSoftlyIntoTheBackground) {
+  const Vec2 triangle[] = {{8, 8}, {56, 8}, {8, 56}};  // the slant crosses row 20 at x 43.5
+  painter_->FillPolygon(triangle, kRed);
+  EXPECT_EQ(Pixel(40, 20), kRedPx);
+  EXPECT_EQ(Pixel(47, 20), kWhitePx);
+  bool softened = false;
+  for (int x = 41; x <= 46; ++x) softened = softened || (Pixel(x, 20).g > 0 && Pixel(x, 20).g < 255);
+  EXPECT_TRUE(softened) << "some pixel on the slant mixes red and white";
 }
 
 TEST_F(PainterTest, TranslucentFillBlendsOverWhatIsThere) {
@@ -119,6 +121,15 @@ TEST_F(PainterTest, StrokeDrawsAlongTheLineOnly) {
   EXPECT_EQ(Pixel(32, 32), kRedPx);
   EXPECT_EQ(Pixel(32, 40), kWhitePx);
   EXPECT_EQ(Pixel(4, 32), kWhitePx) << "flat end";
+}
+
+TEST_F(PainterTest, ClosedStrokeLeavesItsInsideAndBlendsOnceAtCorners) {
+  painter_->StrokeRoundedRect({8, 8, 48, 48}, 0, 4, kRed.WithAlpha(0.5f));
+  EXPECT_EQ(Pixel(32, 32), kWhitePx) << "inside";
+  EXPECT_EQ(Pixel(2, 2), kWhitePx) << "outside";
+  const Rgba8 edge = Pixel(32, 8), corner = Pixel(8, 8);
+  EXPECT_NEAR(edge.g, 128, 3);
+  EXPECT_EQ(corner, edge) << "a corner is not painted twice";
 }
 
 TEST(ImageTest, PngRoundTripKeepsEveryPixel) {

@@ -1,5 +1,6 @@
 #include "engine/render/render_system.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -167,6 +168,26 @@ TEST_F(RenderSystemTest, CameraDrawsIntoItsRenderTextureAndAListenerReadsItBack)
   EXPECT_EQ(capture.targetTexture->ReadPixels().At(16, 32), Rgba8::From(kRed));
 }
 
+TEST_F(RenderSystemTest, ScreenDrawingCanPauseWhileCapturesGoOn) {
+  Camera& main = AddCamera(kSky);
+  Camera& capture = AddCamera(kGreen);
+  capture.targetTexture = std::make_shared<RenderTexture>(16, 16);
+  auto& listener = capture.gameObject().AddComponent<CaptureOnce>();
+  auto& ball = AddShape("Ball", Sprite::Circle(3), kRed, {0, 0});
+  (void)Frame();
+  render_->SetScreenDrawing(false);
+  main.backgroundColor = kBlue;
+  ball.color = kBlue;
+  const Image paused = Frame();
+  EXPECT_EQ(At(paused, {8, 8}), Rgba8::From(kSky)) << "the screen keeps its last picture";
+  EXPECT_EQ(listener.pixels.At(8, 8), Rgba8::From(kRed)) << "the capture drew the first frame";
+
+  render_->DrawScreenOnce();
+  EXPECT_EQ(At(Frame(), {8, 8}), Rgba8::From(kBlue)) << "one frame drawn on request";
+  main.backgroundColor = kGreen;
+  EXPECT_EQ(At(Frame(), {8, 8}), Rgba8::From(kBlue)) << "and only one";
+}
+
 TEST_F(RenderSystemTest, OverlaysDrawOverEveryCameraUntilRemoved) {
   AddCamera(kSky);
   AddShape("Ball", Sprite::Circle(20), kRed, {0, 0}, 1000);
@@ -178,6 +199,27 @@ TEST_F(RenderSystemTest, OverlaysDrawOverEveryCameraUntilRemoved) {
 
 TEST_F(RenderSystemTest, WithoutCamerasTheScreenIsBlack) {
   EXPECT_EQ(Frame().At(50, 100), (Rgba8{0, 0, 0, 255}));
+}
+
+// SDL's dummy video driver gives a real window object without a display.
+TEST(RenderSystemSetupTest, WindowLetterboxesTheScreenAndMapsPointerPositions) {
+  Engine engine;
+  RenderSystem& render = InstallRender(engine, {.backend = RenderOptions::Backend::Window, .windowWidth = 740, .windowHeight = 1110});
+  const Screen& screen = engine.services().Get<Screen>();
+  EXPECT_EQ(screen.width, 540);
+  EXPECT_EQ(screen.height, 1110);
+  const Vec2 topLeft = render.WindowToScreen(100, 0);
+  EXPECT_FLOAT_EQ(topLeft.x, 0.0f);
+  EXPECT_FLOAT_EQ(topLeft.y, 1110.0f);
+  engine.RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(render.ReadScreen().width(), 540);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  int seen = 0;
+  EXPECT_FALSE(render.PumpEvents([&seen](const SDL_Event&) { ++seen; }));
+  EXPECT_GE(seen, 1) << "events reach the handler";
 }
 
 TEST(RenderSystemSetupTest, ImpossibleScreenSizeIsRefusedByName) {
