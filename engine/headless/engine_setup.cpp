@@ -1,13 +1,16 @@
 #include "engine/headless/engine_setup.h"
 
 #include "engine/input/input_system.h"
+#include "engine/physics/install_physics.h"
 #include "engine/platform/device_time.h"
 #include "engine/platform/install_platform.h"
-#include "engine/render/render_system.h"
-#include "engine/ui/ui_system.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/prefs_flusher.h"
+#include "engine/render/render_system.h"
 #include "engine/runtime/engine.h"
+#include "engine/sdk/ad_modes.h"
+#include "engine/sdk/install_sdk.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -25,7 +28,12 @@ void CheckSetup(const EngineSetup& setup) {
 }
 
 std::string CheckAdsModes(std::string_view modes) {
-  return modes.empty() ? "no modes given" : "";
+  try {
+    ReadAdModes(modes);
+    return {};
+  } catch (const std::invalid_argument& error) {
+    return error.what();
+  }
 }
 
 void InstallEngine(Engine& engine, const EngineSetup& setup) {
@@ -34,10 +42,13 @@ void InstallEngine(Engine& engine, const EngineSetup& setup) {
   render.width = setup.size.width;
   render.height = setup.size.height;
   InstallRender(engine, render);  // first: it sets the screen the others read
+  const std::filesystem::path dataDir = setup.dataDir.empty() ? DefaultDataDir() : setup.dataDir;
   InstallPlatform(engine, PlatformOptions{.headless = setup.headless, .seed = setup.seed, .now = setup.now});
-  InstallPrefs(engine, setup.dataDir.empty() ? DefaultDataDir() : setup.dataDir);
+  InstallPrefs(engine, dataDir);
+  InstallPhysics(engine);
   InstallInput(engine);
   InstallUi(engine);  // after input: taps read the input sampled in the same phase
+  InstallSdk(engine, SdkOptions{.dataDir = dataDir, .ads = setup.ads});  // after the platform it reads
 }
 
 void LoadFirstScene(Engine& engine, std::vector<SceneDefinition> buildList, std::string_view scene) {

@@ -143,9 +143,6 @@ class Run {
       for (const SceneDefinition& s : scenes) known += (known.empty() ? "" : ", ") + s.name;
       throw BadRequest("--scene: no scene named '" + scene + "' (the scenes are " + known + ")");
     }
-    if (const std::string problem = CheckAdsModes(options_.ads); !problem.empty()) {
-      throw BadRequest("--ads: " + problem);
-    }
     try {
       CheckSetup(SetupFor(options_));
     } catch (const std::invalid_argument& error) {

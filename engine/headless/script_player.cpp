@@ -9,6 +9,8 @@
 #include "engine/platform/clock.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/engine.h"
+#include "engine/sdk/install_sdk.h"
+#include "engine/sdk/remote_config.h"
 #include "engine/ui/button.h"
 
 namespace engine {
@@ -45,8 +47,18 @@ struct ScriptPlayer::Visitor {
   void operator()(const script::ClockAdvance& advance) const {
     if (Clock* clock = Find<Clock>("clock", "clock")) clock->Advance(advance.seconds);
   }
-  void operator()(const script::Remote&) const { Missing("remote", "analytics"); }
-  void operator()(const script::Ads&) const { Missing("ads", "ad networks"); }
+  void operator()(const script::Remote& remote) const {
+    if (RemoteConfig* config = Find<RemoteConfig>("remote", "remote configuration")) {
+      config->SetRemote(remote.key, remote.value);
+    }
+  }
+  void operator()(const script::Ads& ads) const {
+    try {
+      ChangeAdModes(player.engine_.services(), ads.modes);
+    } catch (const std::exception& error) {  // a bad mode, or no ad networks installed
+      Log::Error(std::string("script: 'ads': ") + error.what());
+    }
+  }
 
   std::vector<std::string> ButtonNames() const {
     std::vector<std::string> names;

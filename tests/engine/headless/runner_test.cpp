@@ -13,6 +13,7 @@
 #include "engine/platform/device_time.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
+#include "engine/sdk/remote_config.h"
 #include "engine/ui/button.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
@@ -29,6 +30,8 @@ class Reporter : public Component {
 
   void Start() override {
     if (leaves) Invoke(&Reporter::Leave, 1.0f);
+    RemoteConfig& remote = Engine::current()->services().Get<RemoteConfig>();
+    remoteChanges_ = remote.OnChanged([&remote] { Log::Emit("remote", {{"stkmn", remote.GetRemoteValue("stkmn", "1")}}); });
   }
   void Update() override {
     Engine& engine = *Engine::current();
@@ -49,6 +52,8 @@ class Reporter : public Component {
     Engine::current()->services().Get<PrefsStore>().SetInt("left first", 1);
     Engine::current()->scenes().LoadScene("second");
   }
+
+  RemoteConfig::Subscription remoteChanges_;
 };
 
 const Color kFirstBackground = Color::FromRgba8(0xF6E7D8FF);
@@ -166,9 +171,13 @@ TEST_F(HeadlessRun, TheFirstSceneIsInPlaceAtTimeZeroAndTheRunLastsItsSeconds) {
 TEST_F(HeadlessRun, ScriptActionsReachTheGameAtTheirTimes) {
   options_.scriptPath =
       WriteScript("# app switching\n0.5 focus lost\n0.75 focus gained\n1.25 pause\n1.5 resume\n"
-                  "0.25 key Escape\n1 clock +3600\n")
+                  "0.25 key Escape\n1 clock +3600\n0.4 remote stkmn=0\n")
           .string();
   ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const auto remote = Events("remote");
+  ASSERT_EQ(remote.size(), 1u);
+  EXPECT_EQ(remote[0]["stkmn"], "0");
+  EXPECT_NEAR(remote[0]["t"].get<double>(), 0.4, 1.5 / 60);  // the notification comes on the main thread
   const auto escape = Events("escape");
   ASSERT_EQ(escape.size(), 1u);
   EXPECT_EQ(escape[0]["t"], 0.267);  // seen in the Update of the frame after 0.25 s
@@ -279,6 +288,13 @@ TEST_F(HeadlessRun, ALevelRunPreparesTheStoreAndStartsInTheLevelScene) {
   EXPECT_EQ(trace[1]["name"], "second");
 }
 
+TEST_F(HeadlessRun, AnUnknownAdsModeInTheScriptIsAMalformedLine) {
+  options_.scriptPath = WriteScript("1 ads primary=nofill\n2 ads secondary=sometimes\n").string();
+  EXPECT_EQ(Run(), kRunBadRequest);
+  EXPECT_NE(errors_.str().find("line 2"), std::string::npos) << errors_.str();
+  EXPECT_NE(errors_.str().find("sometimes"), std::string::npos) << errors_.str();
+}
+
 TEST_F(HeadlessRun, AMalformedScriptStopsTheRunBeforeAnythingStarts) {
   options_.scriptPath = WriteScript("0.5 focus lost\n\n# then\n1 focus elsewhere\n").string();
   EXPECT_EQ(Run(), kRunBadRequest);
@@ -313,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "late.png: the run ends"},
         BadRequestCase{"MissingScript", [](RunOptions& o) { o.scriptPath = "/no/such/script"; },
                        "--script: cannot read /no/such/script"},
-        BadRequestCase{"NoAdsModes", [](RunOptions& o) { o.ads = ""; }, "--ads"},
+        BadRequestCase{"UnknownAdsMode", [](RunOptions& o) { o.ads = "primary=sometimes"; }, "--ads"},
         BadRequestCase{"UnreadableNow", [](RunOptions& o) { o.now = "yesterday"; }, "--now"}),
     [](const testing::TestParamInfo<BadRequestCase>& info) { return std::string(info.param.name); });
 
