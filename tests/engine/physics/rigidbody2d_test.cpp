@@ -1,0 +1,156 @@
+#include "engine/physics/rigidbody2d.h"
+
+#include <cmath>
+
+#include "physics_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::ContactLog;
+using testing::PhysicsTest;
+
+using RigidbodyTest = PhysicsTest;
+
+TEST_F(RigidbodyTest, FallsUnderDefaultGravityAndWritesItsPoseBack) {
+  EXPECT_EQ(physics.gravity(), Vec2(0.0f, -9.81f));
+  Object& box = DynamicBox("Box", {1, 10});
+  box.transform().SetPosition({1, 10, 3});
+  Steps(50);  // one second
+  const Vec3 at = box.transform().position();
+  EXPECT_NEAR(at.y, 10.0f - 0.5f * 9.81f, 0.15f);
+  EXPECT_FLOAT_EQ(at.x, 1.0f);
+  EXPECT_FLOAT_EQ(at.z, 3.0f) << "depth is the renderer's, not physics'";
+  EXPECT_NEAR(box.GetComponent<Rigidbody2D>()->velocity().y, -9.81f, 0.05f);
+}
+
+TEST_F(RigidbodyTest, MovedTransformTeleportsTheBodyAndKeepsItsVelocity) {
+  Object& box = DynamicBox("Box", {0, 0});
+  auto& body = *box.GetComponent<Rigidbody2D>();
+  body.SetGravityScale(0.0f);
+  body.SetVelocity({1, 0});
+  Steps(1);
+  box.transform().SetPosition({20, 5, 0});
+  box.transform().SetRotation(RotationZ(90.0f));
+  Steps(1);
+  EXPECT_NEAR(body.position().x, 20.02f, 1e-3f);
+  EXPECT_NEAR(body.position().y, 5.0f, 1e-4f);
+  EXPECT_NEAR(body.rotation(), 90.0f, 1e-3f);
+  EXPECT_NEAR(box.transform().position().x, 20.02f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, MassIsTheBodysWholeMassWhateverItsSize) {
+  Object& small = DynamicBox("Small", {0, 0}, {0.5f, 0.5f});
+  Object& large = DynamicBox("Large", {10, 0}, {4, 4});
+  for (Object* box : {&small, &large}) {
+    auto& body = *box->GetComponent<Rigidbody2D>();
+    body.SetGravityScale(0.0f);
+    body.SetMass(2.0f);
+    body.AddForce({10, 0});  // continuous force for one step: a = F / m
+  }
+  Steps(1);
+  EXPECT_NEAR(small.GetComponent<Rigidbody2D>()->velocity().x, 5.0f * Time::kFixedDeltaTime, 1e-4f);
+  EXPECT_NEAR(large.GetComponent<Rigidbody2D>()->velocity().x, 5.0f * Time::kFixedDeltaTime, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, ForceAtAPointAndTorqueTurnTheBodyUnlessRotationIsFrozen) {
+  Object& free = DynamicBox("Free", {0, 0});
+  Object& frozen = DynamicBox("Frozen", {10, 0});
+  frozen.GetComponent<Rigidbody2D>()->SetFreezeRotation(true);
+  for (Object* box : {&free, &frozen}) {
+    auto& body = *box->GetComponent<Rigidbody2D>();
+    body.SetGravityScale(0.0f);
+    body.AddTorque(1.0f);
+    body.AddForceAtPosition({0, 1}, body.position() + Vec2(0.5f, 0));
+  }
+  Steps(1);
+  EXPECT_GT(free.GetComponent<Rigidbody2D>()->angularVelocity(), 1.0f) << "counter-clockwise, in degrees";
+  EXPECT_EQ(frozen.GetComponent<Rigidbody2D>()->angularVelocity(), 0.0f);
+  EXPECT_GT(frozen.GetComponent<Rigidbody2D>()->velocity().y, 0.0f) << "the push still moves it";
+}
+
+TEST_F(RigidbodyTest, CenterOfMassIsTheCentroidUntilSet) {
+  Object& box = DynamicBox("Box", {0, 0});
+  box.GetComponent<BoxCollider2D>()->SetOffset({1, 0});
+  auto& body = *box.GetComponent<Rigidbody2D>();
+  EXPECT_NEAR(body.centerOfMass().x, 1.0f, 1e-5f);
+  body.SetCenterOfMass({2, -2.5f});
+  EXPECT_NEAR(body.centerOfMass().x, 2.0f, 1e-5f);
+  EXPECT_NEAR(body.centerOfMass().y, -2.5f, 1e-5f);
+  box.AddComponent<CircleCollider2D>();  // more shapes keep the chosen centre
+  EXPECT_NEAR(body.centerOfMass().x, 2.0f, 1e-5f);
+  body.ResetCenterOfMass();
+  EXPECT_LT(body.centerOfMass().x, 1.0f);
+}
+
+TEST_F(RigidbodyTest, KinematicMovePositionArrivesInOneStepAndPushesDynamicBodies) {
+  Object& pusher = DynamicBox("Pusher", {0, 0});
+  auto& body = *pusher.GetComponent<Rigidbody2D>();
+  body.SetBodyType(RigidbodyType2D::Kinematic);
+  Object& box = DynamicBox("Box", {2, 0});
+  box.GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+  for (int i = 1; i <= 20; ++i) {
+    body.MovePosition({0.1f * static_cast<float>(i), 0});
+    Steps(1);
+    EXPECT_NEAR(body.position().x, 0.1f * static_cast<float>(i), 1e-4f);
+  }
+  EXPECT_NEAR(glm::length(body.velocity()), 0.0f, 1e-5f) << "the move's velocity does not linger";
+  EXPECT_GT(box.transform().position().x, 2.0f) << "the box was pushed along";
+}
+
+TEST_F(RigidbodyTest, NotSimulatedOrDeactivatedBodiesNeitherMoveNorCollide) {
+  Ground({0, -0.5f}, {20, 1});
+  Object& ghost = DynamicBox("Ghost", {-3, 2});
+  Object& hidden = DynamicBox("Hidden", {3, 2});
+  ghost.GetComponent<Rigidbody2D>()->SetSimulated(false);
+  hidden.SetActive(false);
+  auto& log = ghost.AddComponent<ContactLog>();
+  Steps(30);
+  EXPECT_FLOAT_EQ(ghost.transform().position().y, 2.0f);
+  EXPECT_FLOAT_EQ(hidden.transform().position().y, 2.0f);
+  ghost.GetComponent<Rigidbody2D>()->SetSimulated(true);
+  hidden.SetActive(true);
+  Steps(60);
+  EXPECT_GT(ghost.transform().position().y, 0.0f);
+  EXPECT_LT(ghost.transform().position().y, 1.0f);
+  EXPECT_LT(hidden.transform().position().y, 1.0f);
+  EXPECT_EQ(log.entries.size(), 1u);
+}
+
+TEST_F(RigidbodyTest, CollidersJoinTheNearestBodyWhateverTheOrderTheyArrive) {
+  Object& car = scene->CreateObject("Car");
+  scene->Build([&](Scene&) {
+    car.AddComponent<BoxCollider2D>();  // before the body on the same object
+    car.CreateChild("Roof").AddComponent<CircleCollider2D>().SetOffset({0, 1});
+    car.AddComponent<Rigidbody2D>();
+  });
+  Object& later = Make("Later", {5, 0});
+  later.AddComponent<BoxCollider2D>();
+  Steps(1);
+  later.AddComponent<Rigidbody2D>();  // a static collider becomes a moving one
+
+  for (Collider2D* collider : car.GetComponentsInChildren<Collider2D>()) {
+    EXPECT_EQ(collider->attachedRigidbody(), car.GetComponent<Rigidbody2D>());
+  }
+  EXPECT_EQ(later.GetComponent<Collider2D>()->attachedRigidbody(), later.GetComponent<Rigidbody2D>());
+  Steps(25);
+  EXPECT_LT(car.FindChild("Roof")->transform().position().y, -0.5f) << "the child collider falls with its body";
+  EXPECT_LT(later.transform().position().y, -0.5f);
+}
+
+TEST_F(RigidbodyTest, RemovingTheBodyLeavesItsCollidersStatic) {
+  Object& box = DynamicBox("Box", {0, 0});
+  Destroy(*box.GetComponent<Rigidbody2D>());
+  Steps(1);
+  ASSERT_EQ(box.GetComponent<Rigidbody2D>(), nullptr);
+  auto& collider = *box.GetComponent<BoxCollider2D>();
+  EXPECT_EQ(collider.attachedRigidbody(), nullptr);
+  EXPECT_EQ(collider.shapeCount(), 1);
+  box.transform().SetPosition({4, 0, 0});  // a static collider follows its object
+  Steps(1);
+  EXPECT_TRUE(collider.OverlapPoint({4, 0}));
+  EXPECT_FALSE(collider.OverlapPoint({0, 0}));
+}
+
+}  // namespace
+}  // namespace engine
