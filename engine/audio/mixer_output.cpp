@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -51,7 +52,7 @@ void MixerAudioOutput::Play(VoiceId voice, const std::shared_ptr<const AudioClip
     Log::Error("audio: cannot play '" + clip->name() + "': " + Mix_GetError());
     return;
   }
-  channels_[channel] = Channel{.voice = voice, .chunk = chunk};
+  channels_[channel] = Channel{.voice = voice, .chunk = chunk, .looping = loop};
 }
 
 void MixerAudioOutput::Stop(VoiceId voice) {
@@ -78,10 +79,15 @@ void MixerAudioOutput::SetVolume(VoiceId voice, float volume) {
 void MixerAudioOutput::SetLoop(VoiceId voice, bool loop, double secondsLeftInPass) {
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
-  channels_[channel].rearm = loop;
-  // A channel started looping can only be cut at the end of its pass; one started once is
-  // restarted looping by Refresh when its pass ends.
-  if (!loop) Mix_ExpireChannel(channel, static_cast<int>(std::ceil(secondsLeftInPass * 1000.0)));
+  Channel& state = channels_[channel];
+  // A looping channel can only be cut at the end of its pass (or have that cut called off); a
+  // channel playing once is restarted looping by Refresh when its pass ends.
+  if (state.looping) {
+    const int cutInMs = std::max(1, static_cast<int>(std::ceil(secondsLeftInPass * 1000.0)));  // 0 would mean never
+    Mix_ExpireChannel(channel, loop ? 0 : cutInMs);
+  } else {
+    state.rearm = loop;
+  }
 }
 
 void MixerAudioOutput::Refresh() {
@@ -89,7 +95,7 @@ void MixerAudioOutput::Refresh() {
     Channel& state = channels_[channel];
     if (state.rearm && !Mix_Playing(channel)) {
       state.rearm = false;
-      Mix_PlayChannel(channel, state.chunk, -1);
+      state.looping = Mix_PlayChannel(channel, state.chunk, -1) >= 0;
     }
   }
 }

@@ -45,7 +45,8 @@ class MixerAudioOutput final : public AudioOutput {
   struct Channel {
     VoiceId voice = 0;  ///< the voice last started here
     Mix_Chunk* chunk = nullptr;
-    bool rearm = false;  ///< loop turned on while playing once: restart it looping when it ends
+    bool looping = false;  ///< started to loop: only an expiry ends it
+    bool rearm = false;    ///< loop turned on while playing once: restart it looping when it ends
   };
   Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
 

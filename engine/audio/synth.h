@@ -62,7 +62,6 @@ class Track {
 
   int sampleRate() const { return sampleRate_; }
   bool wraps() const { return wraps_; }
-  std::vector<float>& samples() { return samples_; }
   const std::vector<float>& samples() const { return samples_; }
 
   /// Adds `tone` starting `at` seconds in.
