@@ -90,7 +90,7 @@ void AdNetwork::Show(const std::string& unit) {
   if (!screen_.Open(name_, unit, [this, unit](bool playedToEnd) { Finish(unit, playedToEnd); })) {
     return FailShow(unit, "another ad is on screen");
   }
-  entry.state = State::Showing;
+  entry.state = State::Empty;
   Later(
       [this](Unit& showing, const std::string& id) {
         if (LeavesTheApp(showing.kind)) screen_.ReportAway(true);
@@ -104,7 +104,6 @@ void AdNetwork::Finish(const std::string& unit, bool playedToEnd) {
   // Posted after the "shown" report, so the order holds even when closed in the same frame.
   Later(
       [this, playedToEnd](Unit& ended, const std::string& id) {
-        ended.state = State::Empty;
         if (playedToEnd && ended.kind == AdKind::Rewarded) {
           Emit(id, "reward");
           if (ended.callbacks.reward) ended.callbacks.reward(id);

@@ -58,7 +58,8 @@ class AdNetwork {
 
   /// The callbacks of one unit, replacing any earlier ones.
   void SetCallbacks(const std::string& unit, AdCallbacks callbacks);
-  /// Asks for an ad for `unit`. Ignored while that unit is loading, ready or on screen.
+  /// Asks for an ad for `unit`. Ignored while that unit is loading or ready; allowed while its
+  /// last ad is still on screen (the next one loads behind it).
   void Load(AdKind kind, const std::string& unit);
   /// Loaded and not yet shown.
   bool IsReady(const std::string& unit) const;
@@ -72,10 +73,10 @@ class AdNetwork {
   bool isBannerShowing(const std::string& unit) const;
 
  private:
-  enum class State { Empty, Loading, Ready, Showing };
+  enum class State { Empty, Loading, Ready };
   struct Unit {
     AdKind kind = AdKind::Interstitial;
-    State state = State::Empty;
+    State state = State::Empty;  ///< of the next ad to show: one on screen is already spent
     bool bannerShowing = false;
     AdCallbacks callbacks;
   };

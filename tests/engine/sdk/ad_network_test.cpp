@@ -178,6 +178,19 @@ TEST_F(AdNetworkTest, AppOpenAdsAreTracedUnderTheirOwnNetName) {
   EXPECT_EQ(events.AdSteps("open"), (Steps{"load", "loaded", "show", "shown"}));
 }
 
+TEST_F(AdNetworkTest, TheNextAdOfAUnitLoadsWhileItsLastOneIsOnScreen) {
+  Heard heard;
+  LoadAndWait(secondary, AdKind::AppOpen, "open", heard);
+  secondary.Show("open");
+  secondary.Load(AdKind::AppOpen, "open");
+  sdk.Frames(4);
+  EXPECT_TRUE(screen.isShowing());
+  EXPECT_TRUE(secondary.IsReady("open"));
+  sdk.Seconds(screen.playSeconds());
+  EXPECT_TRUE(secondary.IsReady("open"));  // the close does not spend the new one
+  EXPECT_EQ(heard.calls, (Steps{"loaded", "shown", "loaded", "closed"}));
+}
+
 TEST_F(AdNetworkTest, FullScreenAdsPauseTheAppWhileUpButAppOpenAdsDoNot) {
   std::vector<std::string> appStates;
   sdk.engine.AddSubsystem(std::make_unique<AppStateRecorder>(appStates));
