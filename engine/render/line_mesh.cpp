@@ -15,15 +15,18 @@ Vec2 LeftNormal(Vec2 d) {
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-/// A fan around `center` from offset `from` turning `sweep` radians, in `segments` steps.
-void AddFan(LineMesh& mesh, Vec2 center, Vec2 from, float sweep, int segments, Color color) {
+/// A fan around `center` from offset `from` to offset `to`, turning `sweep` radians in `segments`
+/// steps. Its first and last rim points are exactly center + from and center + to, so they meet
+/// the neighbouring quads' corners without gaps.
+void AddFan(LineMesh& mesh, Vec2 center, Vec2 from, Vec2 to, float sweep, int segments, Color color) {
   const int hub = static_cast<int>(mesh.vertices.size());
   mesh.vertices.push_back({center, color});
   const float radius = glm::length(from);
   const float start = std::atan2(from.y, from.x);
   for (int i = 0; i <= segments; ++i) {
     const float a = start + sweep * static_cast<float>(i) / static_cast<float>(segments);
-    mesh.vertices.push_back({center + radius * Vec2(std::cos(a), std::sin(a)), color});
+    const Vec2 rim = i == 0 ? from : i == segments ? to : radius * Vec2(std::cos(a), std::sin(a));
+    mesh.vertices.push_back({center + rim, color});
     if (i > 0) mesh.indices.insert(mesh.indices.end(), {hub, hub + i, hub + i + 1});
   }
 }
@@ -44,13 +47,8 @@ void BuildLineMesh(std::span<const Vec2> points, std::span<const float> widths, 
     p.push_back(points[i]);
     w.push_back(i < widths.size() ? std::max(widths[i], 0.0f) : (widths.empty() ? 1.0f : widths.back()));
   }
-  if (style.closed && p.size() > 2 && glm::distance(p.front(), p.back()) >= 1e-4f) {
-    p.push_back(p.front());
-    w.push_back(w.front());
-  }
   const std::size_t n = p.size();
   if (n < 2) return;
-  const bool closed = style.closed && n > 3;
 
   std::vector<float> t(n, 0.0f);
   for (std::size_t i = 1; i < n; ++i) t[i] = t[i - 1] + glm::distance(p[i - 1], p[i]);
@@ -74,19 +72,23 @@ void BuildLineMesh(std::span<const Vec2> points, std::span<const float> widths, 
       const float wa = glm::mix(w[i], w[i + 1], fa), wb = glm::mix(w[i], w[i + 1], fb);
       const Color ca = gradient.Evaluate(blend ? cuts[c] : 0.5f * (cuts[c] + cuts[c + 1]));
       const Color cb = blend ? gradient.Evaluate(cuts[c + 1]) : ca;
+      // Split along the centre line too: join fans meet the quads at the centre point, and a
+      // vertex in the middle of a neighbour's edge would leave pinholes.
       const int base = static_cast<int>(mesh.vertices.size());
       mesh.vertices.push_back({a + normal * wa, ca});
-      mesh.vertices.push_back({b + normal * wb, cb});
-      mesh.vertices.push_back({b - normal * wb, cb});
+      mesh.vertices.push_back({a, ca});
       mesh.vertices.push_back({a - normal * wa, ca});
-      mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+      mesh.vertices.push_back({b + normal * wb, cb});
+      mesh.vertices.push_back({b, cb});
+      mesh.vertices.push_back({b - normal * wb, cb});
+      mesh.indices.insert(mesh.indices.end(),
+                          {base, base + 3, base + 4, base, base + 4, base + 1, base + 1, base + 4, base + 5, base + 1, base + 5, base + 2});
     }
   }
 
-  // Joins fill the wedge left open on the outer side of each bend (a closed outline also bends
-  // where it meets its start).
-  for (std::size_t i = closed ? 0 : 1; i + 1 < n; ++i) {
-    const Vec2 d1 = p[i] - (i == 0 ? p[n - 2] : p[i - 1]), d2 = p[i + 1] - p[i];
+  // Joins fill the wedge left open on the outer side of each bend.
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    const Vec2 d1 = p[i] - p[i - 1], d2 = p[i + 1] - p[i];
     const float half = w[i] * 0.5f;
     const float turn = Cross(d1, d2);
     const float side = turn > 0.0f ? -1.0f : 1.0f;  // outer side, as a multiple of the left normal
@@ -95,16 +97,16 @@ void BuildLineMesh(std::span<const Vec2> points, std::span<const float> widths, 
     if (std::abs(sweep) < 1e-4f) continue;
     if (turn == 0.0f) sweep = kPi;  // a full reversal: round it off on one side
     const Color color = gradient.Evaluate(t[i]);
-    AddFan(mesh, p[i], o1, sweep, style.numCornerVertices + 1, color);
+    AddFan(mesh, p[i], o1, o2, sweep, style.numCornerVertices + 1, color);
   }
 
   // Round caps: half discs behind the first point and beyond the last.
-  if (style.numCapVertices > 0 && !closed) {
+  if (style.numCapVertices > 0) {
     const int segments = style.numCapVertices + 1;
     const Vec2 startNormal = LeftNormal(p[1] - p[0]) * (w[0] * 0.5f);
-    AddFan(mesh, p[0], startNormal, kPi, segments, gradient.Evaluate(0.0f));
+    AddFan(mesh, p[0], startNormal, -startNormal, kPi, segments, gradient.Evaluate(0.0f));
     const Vec2 endNormal = LeftNormal(p[n - 1] - p[n - 2]) * (w[n - 1] * 0.5f);
-    AddFan(mesh, p[n - 1], -endNormal, kPi, segments, gradient.Evaluate(1.0f));
+    AddFan(mesh, p[n - 1], -endNormal, endNormal, kPi, segments, gradient.Evaluate(1.0f));
   }
 }
 

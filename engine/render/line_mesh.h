@@ -14,7 +14,6 @@ namespace engine {
 struct LineStyle {
   int numCapVertices = 0;     ///< 0: flat ends; more: round ends with that many extra points
   int numCornerVertices = 0;  ///< 0: bevelled joins; more: round joins with that many extra points
-  bool closed = false;        ///< the last point joins back to the first (no caps then)
 };
 
 struct LineMesh {
