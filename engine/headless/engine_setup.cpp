@@ -1,5 +1,6 @@
 #include "engine/headless/engine_setup.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/install_physics.h"
 #include "engine/platform/device_time.h"
@@ -48,6 +49,7 @@ void InstallEngine(Engine& engine, const EngineSetup& setup) {
   InstallPhysics(engine);
   InstallInput(engine);
   InstallUi(engine);  // after input: taps read the input sampled in the same phase
+  InstallAudio(engine, setup.headless);
   InstallSdk(engine, SdkOptions{.dataDir = dataDir, .ads = setup.ads});  // after the platform it reads
 }
 

@@ -96,7 +96,11 @@ class TwoScenes : public GameDescription {
   void PrepareLevel(Engine& engine, int level) const override {
     engine.services().Get<PrefsStore>().SetInt("level", level);
   }
-  std::vector<Vec2> HintStroke(Engine&) const override { return {}; }
+  /// A stroke across the middle of the "first" scene.
+  std::vector<Vec2> HintStroke(Engine& engine) const override {
+    if (engine.scenes().activeScene()->name() != "first") return {};
+    return {{0.0f, 0.0f}, {1.0f, 0.0f}, {2.0f, 0.5f}};
+  }
 };
 
 class HeadlessRun : public testing::Test {
@@ -210,6 +214,27 @@ TEST_F(HeadlessRun, PointerPositionsGoFromWorldUnitsToScreenPixelsThroughTheMain
   // A press and a release in the same frame both show, at the bottom-left corner.
   EXPECT_EQ(down[1], (nlohmann::json{{"t", 1.217}, {"ev", "down"}, {"x", 0.0}, {"y", 0.0}}));
   EXPECT_EQ(up[1]["t"], 1.217);
+}
+
+TEST_F(HeadlessRun, TheHintStrokeIsPressedAtHalfASecondAndFollowedOnePointPerFrame) {
+  options_.hint = true;
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const auto down = Events("down");
+  const auto up = Events("up");
+  ASSERT_EQ(down.size(), 1u);
+  ASSERT_EQ(up.size(), 1u);
+  EXPECT_EQ(down[0], (nlohmann::json{{"t", 0.517}, {"ev", "down"}, {"x", 50.0}, {"y", 100.0}}));
+  // Moves in the next two frames, the release in the frame after the last point.
+  EXPECT_EQ(up[0], (nlohmann::json{{"t", 0.567}, {"ev", "up"}, {"x", 70.0}, {"y", 105.0}}));
+}
+
+TEST_F(HeadlessRun, AHintWithoutAPlacedLevelIsAnErrorInTheTrace) {
+  options_.hint = true;
+  options_.scene = "second";
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  EXPECT_TRUE(Events("down").empty());
+  ASSERT_EQ(Events("log").size(), 1u);
+  EXPECT_EQ(Events("log")[0]["t"], 0.5);
 }
 
 TEST_F(HeadlessRun, ScreenshotsShowTheScreenAtTheirTimes) {
