@@ -3,6 +3,7 @@
 // run frame by frame, with every event it emits recorded.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
