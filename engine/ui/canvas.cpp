@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/services.h"
 #include "engine/object/object.h"
 #include "engine/platform/screen.h"
 
@@ -15,8 +16,8 @@ float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-Vec2 Canvas::screenSize() const {
-  const Screen* screen = services().Find<Screen>();
+Vec2 ScreenSize(const ServiceRegistry& services) {
+  const Screen* screen = services.Find<Screen>();
   const Screen fallback;
   const Screen& s = screen ? *screen : fallback;
   return {static_cast<float>(s.width), static_cast<float>(s.height)};

@@ -5,7 +5,6 @@
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
 #include "engine/object/world.h"
-#include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -64,10 +63,7 @@ UiPlacement RectTransform::PlacementOf(const Object& object) {
   UiPlacement placement;
   if (!RootCanvasOn(*chain.back())) {
     // Not on a canvas: lay out against the bare screen, one unit per pixel.
-    const Screen* screen = object.scene().world().services().Find<Screen>();
-    const Screen fallback;
-    const Screen& s = screen ? *screen : fallback;
-    placement.rect = {{0.0f, 0.0f}, {static_cast<float>(s.width), static_cast<float>(s.height)}};
+    placement.rect = {{0.0f, 0.0f}, ScreenSize(object.scene().world().services())};
   }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) placement = Place(**it, placement);
   return placement;
