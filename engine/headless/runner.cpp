@@ -1,11 +1,12 @@
 #include "engine/headless/runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -32,6 +33,13 @@ constexpr double kHintStart = 0.5;  ///< game seconds at which the hint stroke i
 /// The number of whole frames after which game time has reached `seconds`.
 long long FrameAt(double seconds) {
   return std::max(0LL, static_cast<long long>(std::ceil(seconds * kFramesPerSecond - 1e-6)));
+}
+
+/// Seconds as a person writes them: "1.5", not "1.500000".
+std::string Seconds(double seconds) {
+  std::ostringstream text;
+  text << seconds;
+  return text.str();
 }
 
 /// Writes a `--set` value to the store, with the value's own type.
@@ -87,14 +95,13 @@ class Run {
     for (const Setting& setting : options_.settings) WriteSetting(store, setting);
 
     ScriptPlayer player(engine);
-    player_ = &player;
     for (script::TimedAction& timed : script) pending_.emplace(FrameAt(timed.time), std::move(timed));
     LoadFirstScene(engine, game_.BuildList(), StartScene());
 
     const long long frames = FrameAt(options_.seconds);
     for (long long done = 0; done < frames; ++done) {
       if (options_.hint && done == FrameAt(kHintStart)) PlanHint(engine, done);
-      ApplyDue(done);
+      ApplyDue(player, done);
       engine.RunFrame(1.0f / kFramesPerSecond);
       TakeDueScreenshots(engine, done + 1);
       if (engine.services().Get<Application>().quitRequested()) break;  // the game quit itself
@@ -125,15 +132,15 @@ class Run {
 
   void CheckOptions() const {
     if (!(options_.seconds >= 0.0) || !std::isfinite(options_.seconds)) {
-      throw BadRequest("--seconds: " + std::to_string(options_.seconds) + " is not a number of seconds >= 0");
+      throw BadRequest("--seconds: " + Seconds(options_.seconds) + " is not a number of seconds >= 0");
     }
     if (options_.level && *options_.level < 1) {
       throw BadRequest("--level: " + std::to_string(*options_.level) + " is not a level number (1 or more)");
     }
     for (const ScreenshotRequest& shot : options_.screenshots) {
       if (FrameAt(shot.time) > FrameAt(options_.seconds)) {
-        throw BadRequest("--screenshot " + std::to_string(shot.time) + ":" + shot.file.string() +
-                         ": the run ends at " + std::to_string(options_.seconds) + " s");
+        throw BadRequest("--screenshot " + Seconds(shot.time) + ":" + shot.file.string() + ": the run ends at " +
+                         Seconds(options_.seconds) + " s");
       }
     }
     const std::string scene = StartScene();
@@ -186,11 +193,11 @@ class Run {
                      script::TimedAction{kHintStart, script::PointerUp{}, line});
   }
 
-  void ApplyDue(long long frame) {
+  void ApplyDue(ScriptPlayer& player, long long frame) {
     while (!pending_.empty() && pending_.begin()->first <= frame) {
       const script::TimedAction timed = std::move(pending_.begin()->second);
       pending_.erase(pending_.begin());
-      player_->Apply(timed.action);
+      player.Apply(timed.action);
     }
   }
 
@@ -218,7 +225,6 @@ class Run {
   const RunOptions& options_;
   const GameDescription& game_;
   std::ostream& errors_;
-  ScriptPlayer* player_ = nullptr;  ///< while the engine runs
   std::multimap<long long, script::TimedAction> pending_;  ///< by the frame count they wait for
   std::ofstream traceFile_;
   bool failed_ = false;
