@@ -256,13 +256,19 @@ void Painter::FillTriangles(std::span<const Vertex> vertices, std::span<const in
   b.vertices.clear();
   b.indices.clear();
   for (const Vertex& v : vertices) b.vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+  // SDL's software rasterizer can fill the whole bounding box of a triangle with no area, so
+  // those (a line tapering to nothing ends in some) are left out.
+  const int count = static_cast<int>(vertices.size());
+  auto add = [&](int i0, int i1, int i2) {
+    if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= count || i1 >= count || i2 >= count) return;
+    const Vec2 p0 = vertices[i0].position, p1 = vertices[i1].position, p2 = vertices[i2].position;
+    const float area2 = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
+    if (std::abs(area2) > 1e-3f) b.indices.insert(b.indices.end(), {i0, i1, i2});
+  };
   if (indices.empty()) {
-    for (int i = 0; i + 2 < static_cast<int>(vertices.size()); i += 3) b.indices.insert(b.indices.end(), {i, i + 1, i + 2});
+    for (int i = 0; i + 2 < count; i += 3) add(i, i + 1, i + 2);
   } else {
-    for (const int index : indices) {
-      if (index >= 0 && index < static_cast<int>(vertices.size())) b.indices.push_back(index);
-    }
-    b.indices.resize(b.indices.size() / 3 * 3);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) add(indices[i], indices[i + 1], indices[i + 2]);
   }
   if (b.indices.empty()) return;
   // Opaque triangles are written without blending: SDL's software renderer blends each
