@@ -117,6 +117,19 @@ TEST_F(AudioSourceTest, PauseHoldsEverythingUnPauseCarriesOnAndStopEndsAll) {
   EXPECT_FALSE(device->Exists(2));
 }
 
+TEST_F(AudioSourceTest, PlayOnAPausedSourceStartsAfreshAndLetsTheHeldOneShotsGoOn) {
+  source.clip = QuietClip("menu_music", 1.0);
+  source.PlayOneShot(QuietClip("reward", 1.0));
+  Frames(3);
+  source.Pause();
+  source.Play();
+  Frames(1);
+  EXPECT_TRUE(device->IsPlaying(1));
+  EXPECT_NEAR(device->Position(1), 4 * kFrame, 1e-6) << "the one-shot carries on from where it was held";
+  EXPECT_TRUE(device->IsPlaying(2));
+  EXPECT_NEAR(device->Position(2), kFrame, 1e-6) << "the main clip starts from its beginning";
+}
+
 TEST_F(AudioSourceTest, GameTimeScaleZeroDoesNotHoldSound) {
   engine.time().timeScale = 0.0f;
   source.PlayOneShot(QuietClip("win", 0.1));
