@@ -22,6 +22,22 @@ bool Input::GetKey(std::string_view name) const { return keysHeld_.contains(KeyN
 void Input::InjectPointerDown(Vec2 screenPosition) { queue_.push_back(PointerEvent{PointerEvent::Kind::Down, screenPosition}); }
 void Input::InjectPointerMove(Vec2 screenPosition) { queue_.push_back(PointerEvent{PointerEvent::Kind::Move, screenPosition}); }
 void Input::InjectPointerUp(Vec2 screenPosition) { queue_.push_back(PointerEvent{PointerEvent::Kind::Up, screenPosition}); }
+void Input::InjectFingerDown(std::int64_t finger, Vec2 screenPosition) {
+  if (primaryFinger_) return;
+  primaryFinger_ = finger;
+  InjectPointerDown(screenPosition);
+}
+
+void Input::InjectFingerMove(std::int64_t finger, Vec2 screenPosition) {
+  if (primaryFinger_ == finger) InjectPointerMove(screenPosition);
+}
+
+void Input::InjectFingerUp(std::int64_t finger, Vec2 screenPosition) {
+  if (primaryFinger_ != finger) return;
+  primaryFinger_.reset();
+  InjectPointerUp(screenPosition);
+}
+
 void Input::InjectKeyDown(std::string_view name) { queue_.push_back(KeyEvent{KeyName(name), true}); }
 void Input::InjectKeyUp(std::string_view name) { queue_.push_back(KeyEvent{KeyName(name), false}); }
 

@@ -8,6 +8,8 @@
 //
 // Positions are screen pixels with the origin at the bottom-left, y up.
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -39,6 +41,11 @@ class Input {
   void InjectPointerDown(Vec2 screenPosition);
   void InjectPointerMove(Vec2 screenPosition);
   void InjectPointerUp(Vec2 screenPosition);
+  /// Touches: the first finger down is the primary pointer until it lifts; other fingers are
+  /// ignored meanwhile, so a second finger neither presses again nor ends the first one's drag.
+  void InjectFingerDown(std::int64_t finger, Vec2 screenPosition);
+  void InjectFingerMove(std::int64_t finger, Vec2 screenPosition);
+  void InjectFingerUp(std::int64_t finger, Vec2 screenPosition);
   /// A key going down or up; names are folded to lower case.
   void InjectKeyDown(std::string_view name);
   void InjectKeyUp(std::string_view name);
@@ -64,6 +71,7 @@ class Input {
   void Apply(const KeyEvent& event);
 
   std::vector<Event> queue_;
+  std::optional<std::int64_t> primaryFinger_;  ///< the finger driving the pointer, as events arrive
   Vec2 position_{0.0f, 0.0f};
   bool held_ = false;
   bool pressedThisFrame_ = false;

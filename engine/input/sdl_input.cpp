@@ -38,13 +38,13 @@ bool HandleSdlEvent(Input& input, const SDL_Event& event, const WindowToScreen& 
       input.InjectPointerMove(windowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
       return true;
     case SDL_FINGERDOWN:
-      input.InjectPointerDown(windowToScreen(FingerWindowPoint(event.tfinger)));
+      input.InjectFingerDown(event.tfinger.fingerId, windowToScreen(FingerWindowPoint(event.tfinger)));
       return true;
     case SDL_FINGERMOTION:
-      input.InjectPointerMove(windowToScreen(FingerWindowPoint(event.tfinger)));
+      input.InjectFingerMove(event.tfinger.fingerId, windowToScreen(FingerWindowPoint(event.tfinger)));
       return true;
     case SDL_FINGERUP:
-      input.InjectPointerUp(windowToScreen(FingerWindowPoint(event.tfinger)));
+      input.InjectFingerUp(event.tfinger.fingerId, windowToScreen(FingerWindowPoint(event.tfinger)));
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {

@@ -17,8 +17,8 @@ class Input;
 using WindowToScreen = std::function<Vec2(Vec2 windowPoint)>;
 
 /// Forwards one SDL event to `input`; returns whether it was a pointer or key event.
-/// The left mouse button and every finger drive the primary pointer; mouse events that SDL
-/// synthesises from touches are skipped so a touch is not seen twice.
+/// The left mouse button and the first finger down drive the primary pointer; mouse events that
+/// SDL synthesises from touches are skipped so a touch is not seen twice.
 bool HandleSdlEvent(Input& input, const SDL_Event& event, const WindowToScreen& windowToScreen);
 
 }  // namespace engine

@@ -84,6 +84,27 @@ TEST(Input, KeysAreCaseInsensitiveAndAPressShowsDownAndUpTogether) {
   EXPECT_FALSE(input.GetKeyUp("escape"));
 }
 
+TEST(Input, OnlyTheFirstFingerDownDrivesThePointer) {
+  Input input;
+  input.InjectFingerDown(7, {10, 10});
+  input.InjectFingerDown(8, {90, 90});  // a second finger lands while the first is down
+  input.Sample();
+  EXPECT_EQ(input.mousePosition(), Vec2(10, 10));
+  input.InjectFingerMove(8, {80, 80});
+  input.InjectFingerUp(8, {80, 80});
+  input.InjectFingerMove(7, {20, 20});
+  input.Sample();
+  EXPECT_TRUE(input.GetMouseButton(0)) << "lifting the second finger does not end the first one's drag";
+  EXPECT_FALSE(input.GetMouseButtonUp(0));
+  EXPECT_EQ(input.mousePosition(), Vec2(20, 20));
+  input.InjectFingerUp(7, {25, 25});
+  input.InjectFingerDown(8, {60, 60});  // once it lifts, the next finger down takes over
+  input.Sample();
+  EXPECT_TRUE(input.GetMouseButtonUp(0));
+  EXPECT_TRUE(input.GetMouseButtonDown(0));
+  EXPECT_EQ(input.mousePosition(), Vec2(60, 60));
+}
+
 TEST(Input, TheEngineSamplesInjectedInputBeforeUpdate) {
   struct Probe : Component {
     bool sawPress = false;
