@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/scenes.h"
-#include "engine/prefs/prefs_store.h"
-#include "engine/runtime/engine.h"
+#include "game/core/preference_manager.h"
 
 namespace game::content {
 
@@ -12,18 +11,18 @@ std::vector<engine::SceneDefinition> InkroadGame::BuildList() const { return con
 
 std::string InkroadGame::LevelScene() const { return kGameScene; }
 
-void InkroadGame::PrepareLevel(engine::Engine& engine, int level) const {
-  engine::PrefsStore& store = engine.services().Get<engine::PrefsStore>();
-  // What the splash leaves behind for a player who agreed to the privacy notice.
-  store.SetInt("PrivacyStatus", 1);
-  store.SetInt("UnlockStatusCar0", 1);
-  store.SetInt("UnlockStatusLine0", 1);
-  store.SetInt("SelectedLine", 0);
-  store.SetInt("UnlockStatusPage0", 1);
-  store.SetInt("SelectedPage", 0);
-  store.SetInt("current level", level);
+void InkroadGame::PrepareLevel(engine::Engine& /*engine*/, int level) const {
+  // The game's own store facade, on the running engine: what the splash leaves behind for a
+  // player who agreed to the privacy notice.
+  PreferenceManager::SetPrivacyPolicyStatus();
+  PreferenceManager::SetUnlockStatusCar(0);
+  PreferenceManager::SetUnlockStatusLine(0);
+  PreferenceManager::SetSelectedLine(0);
+  PreferenceManager::SetUnlockStatusPage(0);
+  PreferenceManager::SetSelectedPage(0);
+  PreferenceManager::SetCurrentLevel(level);
   // A player at level N has reached it.
-  store.SetInt("openLevels", std::max(level, store.GetInt("openLevels", 1)));
+  PreferenceManager::SetMaxLevel(std::max(level, PreferenceManager::GetMaxLevel()));
 }
 
 std::vector<engine::Vec2> InkroadGame::HintStroke(engine::Engine& /*engine*/) const { return {}; }
