@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
   app::PlayArguments play;
   CLI::App& playCommand = app::AddPlayCommand(cli, play);
-  app::VerifyRange range;
-  CLI::App& verifyCommand = app::AddVerifyLevelsCommand(cli, range);
+  app::VerifyOptions verify;
+  CLI::App& verifyCommand = app::AddVerifyLevelsCommand(cli, verify);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -31,6 +31,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (playCommand.parsed()) return app::RunPlay(play);
-  if (verifyCommand.parsed()) return app::RunVerifyLevels(range);
+  if (verifyCommand.parsed()) return app::RunVerifyLevels(verify);
   return app::RunWindow(dataDir);
 }

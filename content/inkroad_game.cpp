@@ -9,6 +9,8 @@ namespace game::content {
 
 std::vector<engine::SceneDefinition> InkroadGame::BuildList() const { return content::BuildList(); }
 
+int InkroadGame::LevelCount() const { return 0; }  // no level is authored yet
+
 std::string InkroadGame::LevelScene() const { return kGameScene; }
 
 void InkroadGame::PrepareLevel(engine::Engine& /*engine*/, int level) const {

@@ -9,6 +9,7 @@ namespace game::content {
 class InkroadGame : public engine::GameDescription {
  public:
   std::vector<engine::SceneDefinition> BuildList() const override;
+  int LevelCount() const override;
   std::string LevelScene() const override;
   /// Consent given, the splash's starting items (car 0, line 0, page 0) owned and selected,
   /// "current level" = N and at least N levels open.

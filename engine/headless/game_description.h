@@ -19,6 +19,8 @@ class GameDescription {
 
   /// The build list, in build-index order. A plain start loads the first scene.
   virtual std::vector<SceneDefinition> BuildList() const = 0;
+  /// How many levels there are, numbered from 1.
+  virtual int LevelCount() const = 0;
   /// The scene a `--level` run starts in.
   virtual std::string LevelScene() const = 0;
   /// Writes to the store what `--level N` means before the first scene starts: a returning

@@ -1,6 +1,5 @@
 #include "engine/headless/script_player.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 

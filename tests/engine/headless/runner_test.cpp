@@ -92,6 +92,7 @@ class TwoScenes : public GameDescription {
                scene.CreateObject("reporter").AddComponent<Reporter>();
              }}};
   }
+  int LevelCount() const override { return 1; }
   std::string LevelScene() const override { return "second"; }
   void PrepareLevel(Engine& engine, int level) const override {
     engine.services().Get<PrefsStore>().SetInt("level", level);

@@ -1,0 +1,71 @@
+#pragma once
+// What makes one player car: its body outline, its look, its wheels and its weight. Every car
+// template is built from one of these by the same recipe (car_prefabs.h).
+//
+// All points are in the car's own units, y up, the car facing +x; the car's object sits at the
+// origin.
+
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/physics/wheel_joint2d.h"
+#include "engine/render/sprite.h"
+
+namespace game::content {
+
+/// Where a drawn part sits among the car's other drawings.
+enum class PartLayer {
+  Behind,       ///< behind the body (a strut, a spare wheel)
+  UnderDriver,  ///< on the body, behind the driver (window glass, a roof)
+  OverDriver,   ///< on the panel that hides the driver's lower half (doors, lights, bumpers)
+};
+
+/// One flat shape of a car's drawing.
+struct CarPart {
+  std::string name;
+  engine::Sprite sprite;   ///< in the car's own units around `at`
+  engine::Vec2 at{0.0f};   ///< where the sprite's origin sits on the car
+  engine::Color color;
+  PartLayer layer = PartLayer::OverDriver;
+  bool outlined = true;    ///< drawn with the car's dark outline
+};
+
+struct WheelDesign {
+  float radius = 0.55f;
+  float mass = 0.8f;
+  float friction = 1.0f;
+  engine::Color tyre;
+  engine::Color rim;
+};
+
+/// The seated figure in the window.
+struct DriverDesign {
+  engine::Vec2 seat{0.0f};  ///< the hip: the Driver object's place on the car
+  float scale = 1.0f;       ///< the figure is about 0.9 units tall at scale 1
+  engine::Color shirt;
+  engine::Color hair;
+};
+
+struct CarDesign {
+  std::string name;
+  std::vector<engine::Vec2> outline;  ///< the chassis collider: the whole body, roof included
+  std::vector<engine::Vec2> shell;    ///< the body's drawing (the root's sprite); the outline when empty
+  engine::Color bodyColor;
+  float beltLine = 0.5f;  ///< the shell below this height is drawn again over the driver's lower half
+  std::vector<CarPart> parts;
+  WheelDesign wheels;
+  engine::Vec2 backWheel{0.0f};   ///< wheel centres
+  engine::Vec2 frontWheel{0.0f};
+  float mass = 4.0f;                 ///< the chassis alone
+  engine::Vec2 centerOfMass{0.0f};   ///< kept low so the car does not tip over on the line's bumps
+  engine::JointSuspension2D suspension{.dampingRatio = 0.7f, .frequency = 5.0f, .angle = 90.0f};
+  DriverDesign driver;
+  engine::Vec2 roofCenter{0.0f};  ///< the roof sensor, a box along the top of the roof
+  engine::Vec2 roofSize{1.0f, 0.2f};
+};
+
+/// The six player cars, in shop order.
+const std::vector<CarDesign>& CarDesigns();
+
+}  // namespace game::content

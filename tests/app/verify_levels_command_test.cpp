@@ -1,0 +1,100 @@
+#include "app/verify_levels_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/object/object.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/render/camera.h"
+#include "engine/runtime/engine.h"
+
+namespace app {
+namespace {
+
+/// Level 1 is won by drawing, level 2 is won without drawing, level 3 cannot be won.
+class Flag : public engine::Component {
+ public:
+  void Start() override {
+    if (Level() == 2) Win();
+  }
+  void Update() override {
+    const auto& input = engine::Engine::current()->services().Get<engine::Input>();
+    if (input.GetMouseButtonUp(0) && Level() == 1) Win();
+  }
+
+ private:
+  static int Level() { return engine::Engine::current()->services().Get<engine::PrefsStore>().GetInt("level"); }
+  static void Win() { engine::Log::Emit("progression", {{"status", "Complete"}, {"mode", "Game"}}); }
+};
+
+class ThreeLevels : public engine::GameDescription {
+ public:
+  int levels = 3;
+
+  std::vector<engine::SceneDefinition> BuildList() const override {
+    return {{"level", [](engine::Scene& scene) {
+               engine::Object& camera = scene.CreateObject("camera");
+               camera.SetTag("MainCamera");
+               camera.AddComponent<engine::Camera>();
+               scene.CreateObject("flag").AddComponent<Flag>();
+             }}};
+  }
+  int LevelCount() const override { return levels; }
+  std::string LevelScene() const override { return "level"; }
+  void PrepareLevel(engine::Engine& engine, int level) const override {
+    engine.services().Get<engine::PrefsStore>().SetInt("level", level);
+  }
+  std::vector<engine::Vec2> HintStroke(engine::Engine&) const override { return {{0, 0}, {1, 1}}; }
+};
+
+struct Report {
+  int exitCode;
+  std::string out;
+  std::string errors;
+};
+
+Report Verify(const ThreeLevels& game, VerifyOptions options) {
+  options.seconds = 1.0;
+  std::ostringstream out, errors;
+  const int exitCode = VerifyLevels(game, options, out, errors);
+  return {exitCode, out.str(), errors.str()};
+}
+
+TEST(VerifyLevels, ReportsEachLevelAndFailsWhenOneIsNotSolvedByItsHintAlone) {
+  const Report report = Verify(ThreeLevels{}, {});
+  EXPECT_EQ(report.exitCode, 1) << report.errors;
+  EXPECT_EQ(report.out,
+            "level 1: ok\n"
+            "level 2: FAIL: it is won without drawing a line\n"
+            "level 3: FAIL: its hint stroke does not win\n"
+            "3 levels checked, 1 passed, 2 failed\n");
+}
+
+TEST(VerifyLevels, ChecksOnlyTheLevelsInRange) {
+  const Report report = Verify(ThreeLevels{}, {.from = 1, .to = 1});
+  EXPECT_EQ(report.exitCode, 0) << report.errors;
+  EXPECT_EQ(report.out, "level 1: ok\n1 level checked, 1 passed, 0 failed\n");
+}
+
+TEST(VerifyLevels, ARangeOutsideTheLevelsIsABadRequest) {
+  for (const VerifyOptions& range : {VerifyOptions{.from = 2, .to = 4}, VerifyOptions{.from = 3, .to = 2}}) {
+    const Report report = Verify(ThreeLevels{}, range);
+    EXPECT_EQ(report.exitCode, 2);
+    EXPECT_NE(report.errors.find("levels 1 to 3"), std::string::npos) << report.errors;
+    EXPECT_EQ(report.out, "");
+  }
+}
+
+TEST(VerifyLevels, AGameWithoutLevelsFails) {
+  ThreeLevels none;
+  none.levels = 0;
+  const Report report = Verify(none, {});
+  EXPECT_EQ(report.exitCode, 1);
+  EXPECT_NE(report.errors.find("no levels"), std::string::npos) << report.errors;
+}
+
+}  // namespace
+}  // namespace app
