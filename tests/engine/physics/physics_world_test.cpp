@@ -93,12 +93,14 @@ TEST_F(ContactsTest, CollisionIsReportedOncePerColliderPairToBothSides) {
   EXPECT_LT(seen.relativeVelocity.y, -1.0f);
 }
 
-/// On its first collision, makes the other box's collider go away.
+/// Counts the collisions its box hears; on the first, makes the other box's collider go away.
 class SpoilOther final : public Component {
  public:
   std::function<void(Object& other)> spoil;
   Object* other = nullptr;
+  int* heard = nullptr;  ///< shared by both boxes: one of them may be gone when it is read
   void OnCollisionEnter2D(const Collision2D&) override {
+    ++*heard;
     if (other && spoil) spoil(*other);
     other = nullptr;
   }
@@ -117,16 +119,15 @@ TEST_P(QueuedContactTest, ColliderGoneBeforeDeliveryGetsNoCall) {
   auto& groundLog = ground.AddComponent<ContactLog>();
   Object& a = DynamicBox("A", {-2, 2});
   Object& b = DynamicBox("B", {2, 2});
-  auto& logA = a.AddComponent<ContactLog>();
-  auto& logB = b.AddComponent<ContactLog>();
+  int heard = 0;
   auto& spoilA = a.AddComponent<SpoilOther>();
   auto& spoilB = b.AddComponent<SpoilOther>();
-  spoilA.other = &b, spoilA.spoil = GetParam().spoil;
-  spoilB.other = &a, spoilB.spoil = GetParam().spoil;
+  spoilA.other = &b, spoilA.spoil = GetParam().spoil, spoilA.heard = &heard;
+  spoilB.other = &a, spoilB.spoil = GetParam().spoil, spoilB.heard = &heard;
 
   Steps(100);  // both land in the same step: both begins are queued together
 
-  EXPECT_EQ(logA.entries.size() + logB.entries.size(), 1u) << "the spoiled box hears nothing";
+  EXPECT_EQ(heard, 1) << "the spoiled box hears nothing";
   EXPECT_EQ(groundLog.entries.size(), 1u) << "nor does the ground about it";
 }
 
