@@ -1,5 +1,6 @@
 #include "engine/render/line_renderer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/log.h"
@@ -47,7 +48,25 @@ void LineRenderer::Draw(const RenderView& view) {
     pixelWidths.push_back(WidthAt(i) * widthMultiplier * scale);
   }
   BuildLineMesh(points, pixelWidths, colorGradient, {numCapVertices, numCornerVertices}, mesh_);
-  view.painter.FillTriangles(mesh_.vertices, mesh_.indices);
+  if (mesh_.vertices.empty()) return;
+  const Color first = mesh_.vertices.front().color;
+  const bool oneColour = std::all_of(mesh_.vertices.begin(), mesh_.vertices.end(), [&](const Vertex& v) { return v.color == first; });
+  if (!oneColour) {
+    view.painter.FillTriangles(mesh_.vertices, mesh_.indices);
+    return;
+  }
+  // One colour (a drawn stroke): fill the triangles' union as one anti-aliased shape, each
+  // triangle turned the same way so overlaps unite instead of cancelling.
+  outline_.clear();
+  outlineEnds_.clear();
+  for (std::size_t i = 0; i + 2 < mesh_.indices.size(); i += 3) {
+    Vec2 a = mesh_.vertices[mesh_.indices[i]].position, b = mesh_.vertices[mesh_.indices[i + 1]].position;
+    const Vec2 c = mesh_.vertices[mesh_.indices[i + 2]].position;
+    if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0.0f) std::swap(a, b);
+    outline_.insert(outline_.end(), {a, b, c});
+    outlineEnds_.push_back(static_cast<int>(outline_.size()));
+  }
+  view.painter.FillContours(outline_, outlineEnds_, first);
 }
 
 }  // namespace engine

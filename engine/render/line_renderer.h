@@ -40,7 +40,10 @@ class LineRenderer : public Renderer {
 
  private:
   std::vector<Vec3> positions_;
-  LineMesh mesh_;  ///< kept between frames so drawing does not allocate
+  // Kept between frames so drawing does not allocate.
+  LineMesh mesh_;
+  std::vector<Vec2> outline_;    ///< a one-colour line's triangles as contours
+  std::vector<int> outlineEnds_;
 };
 
 }  // namespace engine

@@ -86,7 +86,7 @@ void Painter::Clear(Color color) {
   ApplyClip();
 }
 
-void Painter::FillSpans(std::span<const Vec2> points, std::span<const int> contourEnds, Color color) {
+void Painter::FillContours(std::span<const Vec2> points, std::span<const int> contourEnds, Color color) {
   Batch& b = *batch_;
   const SDL_Color c = ToSdl(color);
   if (points.size() < 3 || c.a == 0 || clippedAway()) return;
@@ -233,7 +233,7 @@ void Painter::FillSpans(std::span<const Vec2> points, std::span<const int> conto
 
 bool Painter::clippedAway() const { return !clips_.empty() && clips_.back().w <= 0.0f; }
 
-void Painter::FillPolygon(std::span<const Vec2> points, Color color) { FillSpans(points, {}, color); }
+void Painter::FillPolygon(std::span<const Vec2> points, Color color) { FillContours(points, {}, color); }
 
 void Painter::FillCircle(Vec2 center, float radius, Color color) {
   if (radius <= 0.0f) return;
@@ -310,7 +310,7 @@ void Painter::StrokePolyline(std::span<const Vec2> points, float width, Color co
   if (closed) b.strokeEnds.push_back(static_cast<int>(b.stroke.size()));
   for (std::size_t i = n; i-- > 0;) b.stroke.push_back(pts[i] - offset(i));
   b.strokeEnds.push_back(static_cast<int>(b.stroke.size()));
-  FillSpans(b.stroke, b.strokeEnds, color);
+  FillContours(b.stroke, b.strokeEnds, color);
 }
 
 void Painter::StrokeCircle(Vec2 center, float radius, float width, Color color) {

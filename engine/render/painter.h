@@ -51,6 +51,10 @@ class Painter {
   /// its winding number is not zero). Fewer than 3 points draw nothing.
   void FillPolygon(std::span<const Vec2> points, Color color);
   void FillCircle(Vec2 center, float radius, Color color);
+  /// Several closed contours filled as one shape where their winding number is not zero:
+  /// overlapping contours of the same turn unite (blending once), an opposite turn cuts a hole.
+  /// `contourEnds` holds one index past each contour's last point; empty means one contour.
+  void FillContours(std::span<const Vec2> points, std::span<const int> contourEnds, Color color);
   /// A rectangle whose corners are quarter circles of `radius` (clamped to half the shorter side).
   void FillRoundedRect(const Rect& rect, float radius, Color color);
   /// Triangles with a colour per vertex, three vertices each, or picked by `indices` when given.
@@ -94,9 +98,6 @@ class Painter {
  private:
   struct Batch;  ///< scratch buffers reused between calls, so drawing rarely allocates
 
-  /// Fills outlines row by row, edge pixels by their coverage. `contourEnds` splits `points`
-  /// into closed contours (each index one past a contour's last point); empty: one contour.
-  void FillSpans(std::span<const Vec2> points, std::span<const int> contourEnds, Color color);
   /// The clip is empty: nothing may draw.
   bool clippedAway() const;
   void ApplyClip();

@@ -78,6 +78,19 @@ TEST_F(LineRendererTest, RoundCapsReachPastTheEndsAndWidthsTaper) {
   EXPECT_EQ(At(Frame(), {0, 2.5f}), Rgba8::From(kRed)) << "widest in the middle";
 }
 
+TEST_F(LineRendererTest, TranslucentOneColourLineBlendsOnceAtItsJoins) {
+  auto& line = scene().CreateObject("Stroke").AddComponent<LineRenderer>();
+  const Vec3 vee[] = {{-6, 6, 0}, {0, -2, 0}, {6, 6, 0}};  // a sharp bend at the bottom
+  line.SetPositions(vee);
+  line.startWidth = line.endWidth = 2.0f;
+  line.numCornerVertices = 6;
+  line.colorGradient = Gradient({{kRed, 1.0f}}, {{0.5f, 1.0f}}, GradientMode::Fixed);
+  const Image image = Frame();
+  const Rgba8 along = At(image, {-3, 2}), join = At(image, {0, -1});  // inside both segments' bands
+  EXPECT_NEAR(along.g, Rgba8::From(kSky).g / 2, 3) << "half the sky shows through";
+  EXPECT_EQ(join, along) << "where segments and the join overlap, still blended once";
+}
+
 TEST_F(LineRendererTest, LocalSpacePointsMoveWithTheObject) {
   LineRenderer& line = AddLine(GradientMode::Blend);
   line.SetColors(kRed, kRed);

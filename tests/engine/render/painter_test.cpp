@@ -60,6 +60,31 @@ TEST_F(PainterTest, TranslucentFillBlendsOverWhatIsThere) {
   EXPECT_NEAR(p.g, 128, 2);
 }
 
+TEST_F(PainterTest, ContoursUniteWhenTurningAlikeAndCutHolesWhenOpposite) {
+  const std::vector<Vec2> outer = {{8, 8}, {40, 8}, {40, 40}, {8, 40}};
+  const std::vector<Vec2> sameTurn = {{24, 24}, {56, 24}, {56, 56}, {24, 56}};
+  const std::vector<Vec2> oppositeTurn = {{16, 16}, {16, 32}, {32, 32}, {32, 16}};
+  struct Case {
+    const char* what;
+    const std::vector<Vec2>& second;
+    Rgba8 overlap;  // at (28, 28)
+  };
+  const Case cases[] = {
+      {"same turn: overlap blended once", sameTurn, {255, 128, 128, 255}},
+      {"opposite turn inside: a hole", oppositeTurn, kWhitePx},
+  };
+  for (const Case& c : cases) {
+    painter_->Clear(kWhite);
+    std::vector<Vec2> points = outer;
+    points.insert(points.end(), c.second.begin(), c.second.end());
+    const int ends[] = {4, 8};
+    painter_->FillContours(points, ends, kRed.WithAlpha(0.5f));
+    const Rgba8 overlap = Pixel(28, 28);
+    EXPECT_NEAR(overlap.g, c.overlap.g, 3) << c.what;
+    EXPECT_NEAR(Pixel(12, 12).g, 128, 3) << c.what << ": the first contour alone";
+  }
+}
+
 TEST_F(PainterTest, ClipLimitsDrawingAndNestsByIntersection) {
   painter_->PushClip({0, 0, 32, 64});
   painter_->PushClip({16, 0, 48, 64});  // intersected: x 16..32
