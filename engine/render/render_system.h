@@ -92,6 +92,8 @@ class RenderSystem {
   /// A window point (SDL mouse and touch coordinates) to game screen pixels, bottom-left origin.
   Vec2 WindowToScreen(int x, int y) const;
   void ToggleFullscreen();
+  /// The window (nullptr headless), for the app's title and icon.
+  SDL_Window* window() const { return window_; }
 
  private:
   /// Points the renderer at the game screen.

@@ -214,6 +214,13 @@ TEST(RenderSystemSetupTest, WindowLetterboxesTheScreenAndMapsPointerPositions) {
   engine.RunFrame(1.0f / 60.0f);
   EXPECT_EQ(render.ReadScreen().width(), 540);
 
+  SDL_SetWindowSize(render.window(), 600, 600);  // now bars left and right
+  EXPECT_TRUE(render.PumpEvents(nullptr));
+  EXPECT_EQ(screen.width, 292);
+  EXPECT_EQ(screen.height, 600);
+  engine.RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(render.ReadScreen().width(), 292);
+
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
