@@ -21,8 +21,11 @@ class Prefab {
 
   const std::string& name() const { return name_; }
   explicit operator bool() const { return recipe_ != nullptr; }
-  /// Adds the template's components and children to `root` (not yet live).
-  void BuildInto(Object& root) const { (*recipe_)(root); }
+  /// Adds the template's components and children to `root` (not yet live). A template without a
+  /// recipe makes an empty object.
+  void BuildInto(Object& root) const {
+    if (recipe_ && *recipe_) (*recipe_)(root);
+  }
 
  private:
   std::string name_;
