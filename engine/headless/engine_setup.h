@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/headless/run_options.h"
 #include "engine/scene/scene_manager.h"

@@ -7,9 +7,9 @@
 // anything starts), the engine is wired as in window mode but headless, `--level` and then
 // every `--set` are written to the store, the first scene loads at the end of a zero-length
 // frame (so it is in place at game time 0), then `--seconds` of frames run, or fewer when the
-// game quits. Before each frame
-// the script actions that are due are applied; after it, the screenshots that are due are
-// written. The trace ends with an "end" event naming the scene and every stored value.
+// game quits. Before each frame the script actions that are due are applied; after it, the
+// screenshots that are due are written. The trace ends with an "end" event naming the scene and
+// every stored value.
 
 #include <ostream>
 
