@@ -8,7 +8,7 @@
 #include <random>
 #include <thread>
 
-#include "app/window_input.h"
+#include "engine/input/sdl_input.h"
 #include "content/inkroad_game.h"
 #include "engine/headless/engine_setup.h"
 #include "engine/input/input.h"
@@ -62,7 +62,7 @@ int RunWindow(const std::filesystem::path& dataDir) {
   while (!application.quitRequested()) {
     const bool open = render.PumpEvents([&](const SDL_Event& event) {
       if (event.type == SDL_WINDOWEVENT) NotifyWindowEvent(engine, event.window);
-      ForwardToInput(input, event, toScreen);
+      engine::HandleSdlEvent(input, event, toScreen);
     });
     if (!open) break;
     const Clock::time_point now = Clock::now();

@@ -6,8 +6,9 @@
 
 namespace game::content {
 
-/// Half the visible height in world units: a 1080x2220 screen then shows about 31 units across.
-inline constexpr float kCameraSize = 15.5f;
+/// Half the visible height in world units: a 1080x2220 screen then shows 64 units high and about
+/// 31 across.
+inline constexpr float kCameraSize = 32.0f;
 
 /// Adds the scene's main camera, clearing to `background`.
 engine::Object& AddMainCamera(engine::Scene& scene, engine::Color background);

@@ -20,7 +20,7 @@ Vec2 FingerWindowPoint(const SDL_TouchFingerEvent& finger) {
 
 }  // namespace
 
-bool HandleSdlEvent(Input& input, const SDL_Event& event, const WindowToScreen& windowToScreen) {
+bool HandleSdlEvent(Input& input, const SDL_Event& event, const WindowPointToScreen& windowToScreen) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // A 100x200 window showing the screen at double size without letterboxing.
-const WindowToScreen kMapping = [](Vec2 window) { return Vec2(window.x * 2.0f, (200.0f - window.y) * 2.0f); };
+const WindowPointToScreen kMapping = [](Vec2 window) { return Vec2(window.x * 2.0f, (200.0f - window.y) * 2.0f); };
 
 SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
   SDL_Event event{};
