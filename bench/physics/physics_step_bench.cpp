@@ -163,23 +163,34 @@ void BM_LevelStepEngineVersusBareBox2D(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelStepEngineVersusBareBox2D)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// One point added to a kinematic stroke of `range(0)` points: should not grow with the length.
-void BM_GrowBandByOnePoint(benchmark::State& state) {
+/// Growing a kinematic stroke of `range(0)` points by 50 more, one point at a time as the
+/// line-drawing code does: the time per point should not depend on the length.
+void BM_GrowBandPointByPoint(benchmark::State& state) {
+  constexpr int kGrowth = 50;
   const int length = static_cast<int>(state.range(0));
-  const auto outline = BandOutline(WavyStroke(length + 1), 0.15f);
-  const std::vector<Vec2> shorter(outline.begin() + 1, outline.end() - 1);
+  const auto stroke = WavyStroke(length + kGrowth);
+  std::vector<std::vector<Vec2>> outlines;  // every intermediate outline, made before timing
+  for (int i = 0; i < length + kGrowth; ++i) {
+    std::vector<Vec2> one = BandOutline({stroke.begin(), stroke.begin() + i + 1}, 0.15f);
+    outlines.push_back(std::move(one));
+  }
   Level level;
-  Object& line = level.scene->CreateObject("Drawn");
-  line.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
-  auto& collider = line.AddComponent<PolygonCollider2D>();
   for (auto _ : state) {
     state.PauseTiming();
-    collider.SetPath(shorter);
+    Object& line = level.scene->CreateObject("Drawn");
+    line.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    auto& collider = line.AddComponent<PolygonCollider2D>();
+    for (int i = 0; i < length; ++i) collider.SetPath(outlines[static_cast<std::size_t>(i)]);
     state.ResumeTiming();
-    collider.SetPath(outline);
+    for (int i = length; i < length + kGrowth; ++i) collider.SetPath(outlines[static_cast<std::size_t>(i)]);
+    state.PauseTiming();
+    Destroy(line);
+    level.engine.RunFrame(0.0f);
+    state.ResumeTiming();
   }
+  state.SetItemsProcessed(state.iterations() * kGrowth);
 }
-BENCHMARK(BM_GrowBandByOnePoint)->Arg(25)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GrowBandPointByPoint)->Arg(25)->Arg(100)->Arg(400)->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace engine

@@ -16,11 +16,13 @@ Rigidbody2D* Collider2D::attachedRigidbody() const { return rigidbody_.get(); }
 
 void Collider2D::SetTrigger(bool trigger) {
   isTrigger_ = trigger;
+  if (!world_) return;
   for (b2Fixture* fixture : fixtures_) fixture->SetSensor(trigger);
 }
 
 void Collider2D::SetMaterial(PhysicsMaterial2D material) {
   material_ = material;
+  if (!world_) return;
   for (b2Fixture* fixture : fixtures_) {
     fixture->SetFriction(material.friction);
     fixture->SetRestitution(material.bounciness);
@@ -33,6 +35,7 @@ void Collider2D::SetOffset(Vec2 offset) {
 }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
+  if (!world_) return false;
   return std::any_of(fixtures_.begin(), fixtures_.end(),
                      [&](const b2Fixture* fixture) { return fixture->TestPoint(ToB2(worldPoint)); });
 }

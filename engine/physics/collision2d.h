@@ -36,7 +36,7 @@ struct RaycastHit2D {
   Vec2 point{0.0f};       ///< world position of the hit
   Vec2 normal{0.0f};      ///< surface normal there (against the ray when it starts inside)
   float distance = 0.0f;  ///< from the ray's origin
-  float fraction = 0.0f;  ///< distance over the ray's length
+  float fraction = 0.0f;  ///< distance over the ray's length (0 for an endless ray)
   Handle<Collider2D> collider;
 
   /// The collider's object, or nullptr once it is gone.

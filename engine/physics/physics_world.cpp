@@ -350,15 +350,11 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
   ray.filter = &accepts;
   world_.RayCast(&ray, ToB2(origin), ToB2(origin + unit * reach));
   if (ray.hit) {
-    nearest = RaycastHit2D{FromB2(ray.point), FromB2(ray.normal), ray.fraction * reach,
-                           ray.fraction * reach / distance, Handle<Collider2D>(ColliderOf(*ray.hit))};
+    const float travelled = ray.fraction * reach;
+    nearest = RaycastHit2D{FromB2(ray.point), FromB2(ray.normal), travelled,
+                           std::isfinite(distance) ? travelled / distance : 0.0f, Handle<Collider2D>(ColliderOf(*ray.hit))};
   }
   return nearest;
-}
-
-Object* RaycastHit2D::gameObject() const {
-  Collider2D* hit = collider.get();
-  return hit ? &hit->gameObject() : nullptr;
 }
 
 }  // namespace engine

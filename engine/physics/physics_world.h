@@ -12,6 +12,9 @@
 //      colliders that starts touching, to both sides, skipping colliders that were destroyed or
 //      disabled meanwhile.
 // Nothing is created or destroyed inside Box2D callbacks.
+//
+// The world must outlive the scenes whose components use it; InstallPhysics arranges that (the
+// engine tears its scenes down before its services).
 
 #include <array>
 #include <cstdint>
