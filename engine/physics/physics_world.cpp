@@ -111,6 +111,7 @@ void PhysicsWorld::RefilterAll() {
 void PhysicsWorld::Register(Rigidbody2D& body) { bodies_.emplace_back(body); }
 void PhysicsWorld::Register(Collider2D& collider) { colliders_.emplace_back(collider); }
 void PhysicsWorld::Register(WheelJoint2D& joint) { joints_.emplace_back(joint); }
+void PhysicsWorld::NoteTypeChange(Rigidbody2D& body) { retyped_.emplace_back(body); }
 
 b2Body* PhysicsWorld::AcquireStaticBody(Object& object) {
   StaticBody& entry = staticBodies_[Key(object.trackedId())];
@@ -206,14 +207,18 @@ void PhysicsWorld::QueryKinematicTriggers() {
   std::set<PairKey> found;
   Query query;
   query.found = &found;
-  for (const auto& handle : bodies_) {
-    Rigidbody2D* body = handle.get();
-    if (!body || !body->body_ || body->body_->GetType() != b2_kinematicBody || !body->body_->IsEnabled()) continue;
+  const auto queryBody = [&](const Rigidbody2D* body) {
+    if (!body || !body->body_ || !body->body_->IsEnabled()) return;
     for (b2Fixture* fixture = body->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       query.fixture = fixture;
       world_.QueryAABB(&query, fixture->GetAABB(0));
     }
+  };
+  for (const auto& handle : bodies_) {
+    const Rigidbody2D* body = handle.get();
+    if (body && body->body_ && body->body_->GetType() == b2_kinematicBody) queryBody(body);
   }
+  for (const auto& handle : std::exchange(retyped_, {})) queryBody(handle.get());
   for (const PairKey& key : found) {
     PairState& state = pairs_[key];
     if (!state.touching()) queued_.push_back({UnpackId(key.first), UnpackId(key.second), true, {}, {}});

@@ -6,8 +6,9 @@
 //      whose object changed layer, scale or placement on their body are refreshed;
 //   2. Box2D steps (8 velocity, 3 position iterations); contact begins are only queued;
 //   3. the simulated poses are written back to the objects;
-//   4. trigger overlaps Box2D does not track (pairs of non-dynamic bodies, at least one kinematic)
-//      are found by an overlap query;
+//   4. trigger overlaps Box2D does not track (pairs of non-dynamic bodies, at least one kinematic;
+//      two static bodies never begin) are found by an overlap query, which also bridges the step
+//      in which a body changed type;
 //   5. the queued begins are delivered (OnTriggerEnter2D / OnCollisionEnter2D), once per pair of
 //      colliders that starts touching, to both sides, skipping colliders that were destroyed or
 //      disabled meanwhile.
@@ -109,6 +110,9 @@ class PhysicsWorld final : public Tracked {
   void Register(Collider2D& collider);
   void Register(WheelJoint2D& joint);
   b2Filter FilterFor(int layer) const;
+  /// A body changed type: Box2D makes its new contacts only during the next step, so the
+  /// overlap query covers it once more to keep its trigger pairs from beginning again.
+  void NoteTypeChange(Rigidbody2D& body);
 
   // --- the step's phases ---
   void PushTransforms(float seconds);
@@ -130,6 +134,7 @@ class PhysicsWorld final : public Tracked {
   std::vector<Handle<Rigidbody2D>> bodies_;
   std::vector<Handle<Collider2D>> colliders_;
   std::vector<Handle<WheelJoint2D>> joints_;
+  std::vector<Handle<Rigidbody2D>> retyped_;  ///< bodies whose type changed since the last step
   std::map<std::uint64_t, StaticBody> staticBodies_;  ///< by packed object id
   std::map<PairKey, PairState> pairs_;
   std::vector<QueuedBegin> queued_;

@@ -29,6 +29,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   type_ = type;
   if (!body_) return;
   body_->SetType(BodyTypeOf(type));
+  if (PhysicsWorld* world = world_.get()) world->NoteTypeChange(*this);
   ApplyMass();
   body_->SetAwake(true);
 }

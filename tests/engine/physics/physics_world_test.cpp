@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "physics_fixture.h"
@@ -189,6 +190,74 @@ TEST(PhysicsWorld, RejectsLayersOutsideTheMatrixWithAnError) {
   world.IgnoreLayerCollision(3, 16);
   EXPECT_TRUE(log.Contains("layers must be 0..15, got 3 and 16"));
   EXPECT_FALSE(world.GetIgnoreLayerCollision(3, 3));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct PairCase {
+  std::string name;
+  std::optional<RigidbodyType2D> mover;  ///< nullopt: a collider without a body, moved by its transform
+  bool moverIsTrigger;
+  std::optional<RigidbodyType2D> zone;
+  bool zoneIsTrigger;
+  std::size_t begins;
+  friend void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TriggerPairTest : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(TriggerPairTest, BeginsOnceForEveryPairWithATriggerWhateverTheBodyTypes) {
+  const PairCase& c = GetParam();
+  const auto place = [&](const std::string& name, Vec2 at, std::optional<RigidbodyType2D> type, bool trigger) -> Object& {
+    Object& object = Make(name, at);
+    if (type) {
+      auto& body = object.AddComponent<Rigidbody2D>();
+      body.SetBodyType(*type);
+      body.SetGravityScale(0.0f);
+    }
+    object.AddComponent<BoxCollider2D>().SetTrigger(trigger);
+    return object;
+  };
+  Object& zone = place("Zone", {4, 0}, c.zone, c.zoneIsTrigger);
+  Object& mover = place("Mover", {0, 0}, c.mover, c.moverIsTrigger);
+  auto& zoneLog = zone.AddComponent<ContactLog>();
+  for (int i = 1; i <= 40; ++i) {
+    if (auto* body = mover.GetComponent<Rigidbody2D>(); body && body->bodyType() != RigidbodyType2D::Static) {
+      body->MovePosition({0.2f * static_cast<float>(i), 0});
+    } else {
+      mover.transform().SetPosition({0.2f * static_cast<float>(i), 0, 0});
+    }
+    Steps(1);
+  }
+  EXPECT_EQ(zoneLog.entries.size(), c.begins);
+  for (const auto& entry : zoneLog.entries) EXPECT_EQ(entry.kind, "trigger");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, TriggerPairTest,
+    ::testing::Values(
+        PairCase{"kinematic_into_static_trigger", RigidbodyType2D::Kinematic, false, std::nullopt, true, 1},
+        PairCase{"kinematic_trigger_over_static_solid", RigidbodyType2D::Kinematic, true, std::nullopt, false, 1},
+        PairCase{"kinematic_into_kinematic_trigger", RigidbodyType2D::Kinematic, false, RigidbodyType2D::Kinematic, true, 1},
+        PairCase{"dynamic_into_static_trigger", RigidbodyType2D::Dynamic, false, std::nullopt, true, 1},
+        PairCase{"kinematic_solids_pass_silently", RigidbodyType2D::Kinematic, false, std::nullopt, false, 0},
+        PairCase{"static_scenery_never_begins", std::nullopt, false, std::nullopt, true, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TriggerPairTest, LineMadeDynamicInsideAZoneDoesNotBeginAgain) {
+  Object& zone = Ground({0, 0}, {4, 4}, "Zone");
+  zone.GetComponent<BoxCollider2D>()->SetTrigger(true);
+  auto& zoneLog = zone.AddComponent<ContactLog>();
+  Object& line = DynamicBox("Line", {0, 0});
+  line.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+  Steps(2);
+  line.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Dynamic);
+  Steps(5);
+  EXPECT_EQ(zoneLog.entries.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "engine/physics/collider2d.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/base/log.h"
+
+#include "engine/physics/capsule_collider2d.h"
+#include "physics_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::PhysicsTest;
+
+struct ShapeCase {
+  std::string name;
+  std::function<void(Object&)> make;  ///< adds the collider to an object at (10, 0)
+  std::vector<Vec2> inside;           ///< world points the shape covers
+  std::vector<Vec2> outside;
+  friend void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ColliderShapeTest : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(ColliderShapeTest, CoversWhatItsSettingsSay) {
+  Object& object = Make("Shape", {10, 0});
+  GetParam().make(object);
+  const auto* collider = object.GetComponent<Collider2D>();
+  for (Vec2 p : GetParam().inside) EXPECT_TRUE(collider->OverlapPoint(p)) << p.x << ", " << p.y;
+  for (Vec2 p : GetParam().outside) EXPECT_FALSE(collider->OverlapPoint(p)) << p.x << ", " << p.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ColliderShapeTest,
+    ::testing::Values(
+        ShapeCase{"box_size_and_offset",
+                  [](Object& o) {
+                    auto& box = o.AddComponent<BoxCollider2D>();
+                    box.SetSize({4, 1});
+                    box.SetOffset({0, 1});
+                  },
+                  {{8.1f, 1.0f}, {11.9f, 1.4f}},
+                  {{10.0f, 0.0f}, {12.1f, 1.0f}}},
+        ShapeCase{"box_turned_with_its_object",
+                  [](Object& o) {
+                    o.transform().SetRotation(RotationZ(90.0f));
+                    o.AddComponent<BoxCollider2D>().SetSize({4, 1});
+                  },
+                  {{10.0f, 1.9f}},
+                  {{11.9f, 0.0f}}},
+        ShapeCase{"circle_radius_and_world_scale",
+                  [](Object& o) {
+                    o.transform().SetLocalScale({2, 3, 1});
+                    o.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+                  },
+                  {{11.4f, 0.0f}, {10.0f, 1.4f}},
+                  {{11.6f, 0.0f}, {10.0f, 1.6f}}},
+        ShapeCase{"capsule_vertical",
+                  [](Object& o) { o.AddComponent<CapsuleCollider2D>().SetSize({1, 3}); },
+                  {{10.0f, 1.45f}, {10.45f, 1.0f}, {10.45f, -1.0f}},
+                  {{10.45f, 1.45f}, {10.6f, 0.0f}}},
+        ShapeCase{"capsule_horizontal",
+                  [](Object& o) {
+                    auto& capsule = o.AddComponent<CapsuleCollider2D>();
+                    capsule.SetSize({3, 1});
+                    capsule.SetDirection(CapsuleDirection2D::Horizontal);
+                  },
+                  {{11.45f, 0.0f}, {9.0f, 0.45f}},
+                  {{11.45f, 0.45f}, {10.0f, 0.6f}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ColliderShapeTest, TriggerAndMaterialSettingsReachBox2D) {
+  Object& object = DynamicBox("Box", {0, 0});
+  auto& box = *object.GetComponent<BoxCollider2D>();
+  box.SetTrigger(true);
+  box.SetMaterial({0.9f, 0.5f});
+  const b2Fixture* fixture = object.GetComponent<Rigidbody2D>()->box2dBody()->GetFixtureList();
+  ASSERT_NE(fixture, nullptr);
+  EXPECT_TRUE(fixture->IsSensor());
+  EXPECT_FLOAT_EQ(fixture->GetFriction(), 0.9f);
+  EXPECT_FLOAT_EQ(fixture->GetRestitution(), 0.5f);
+  object.SetLayer(7);
+  Steps(1);
+  EXPECT_EQ(fixture->GetFilterData().categoryBits, 1u << 7);
+}
+
+TEST_F(ColliderShapeTest, LayerOutsideTheMatrixIsNamedInTheLogAndCollidesAsLayerZero) {
+  LogCapture log;
+  Object& object = Make("Odd", {0, 0});
+  object.SetLayer(20);
+  object.AddComponent<BoxCollider2D>();
+  EXPECT_TRUE(log.Contains("Collider2D on 'Odd': layer 20 is outside 0..15"));
+  Steps(3);
+  EXPECT_EQ(log.lines().size(), 1u) << "said once, not every step";
+}
+
+}  // namespace
+}  // namespace engine
