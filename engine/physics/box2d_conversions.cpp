@@ -34,7 +34,7 @@ Pose2D PoseOf(const Object& object) {
   return {{position.x, position.y}, std::atan2(right.y, right.x)};
 }
 
-bool Affine2::NearlyEquals(const Affine2& other) const {
+bool BodyAffine2::NearlyEquals(const BodyAffine2& other) const {
   const float scale = std::max(glm::length(offset), glm::length(other.offset));
   for (int c = 0; c < 2; ++c) {
     for (int r = 0; r < 2; ++r) {
@@ -44,7 +44,7 @@ bool Affine2::NearlyEquals(const Affine2& other) const {
   return Near(offset.x, other.offset.x, scale) && Near(offset.y, other.offset.y, scale);
 }
 
-Affine2 ToBodySpace(const Object& object, const Pose2D& body) {
+BodyAffine2 ToBodySpace(const Object& object, const Pose2D& body) {
   const Mat4 world = object.transform().localToWorldMatrix();
   const glm::mat2 worldLinear(world[0][0], world[0][1], world[1][0], world[1][1]);
   const Vec2 worldOffset(world[3][0], world[3][1]);

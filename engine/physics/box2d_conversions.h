@@ -31,16 +31,16 @@ struct Pose2D {
 /// The 2D pose an object's world transform gives its body (scale is the colliders' business).
 Pose2D PoseOf(const Object& object);
 
-/// A 2D affine map: linear part then offset.
-struct Affine2 {
+/// A 2D affine map: linear part then offset (own space to a body's space; the renderer has its own).
+struct BodyAffine2 {
   glm::mat2 linear{1.0f};
   Vec2 offset{0.0f};
   Vec2 Apply(Vec2 p) const { return linear * p + offset; }
-  bool NearlyEquals(const Affine2& other) const;
+  bool NearlyEquals(const BodyAffine2& other) const;
 };
 
 /// Maps points of `object`'s own space (scale included) into the space of a body at `body`.
-Affine2 ToBodySpace(const Object& object, const Pose2D& body);
+BodyAffine2 ToBodySpace(const Object& object, const Pose2D& body);
 
 /// Builds a Box2D polygon from convex `vertices` already in body space. False (and `shape`
 /// untouched) when Box2D would reject it: fewer than three points once points closer than its

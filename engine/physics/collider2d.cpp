@@ -159,7 +159,7 @@ void Collider2D::Refresh() {
     Attach();
     return;
   }
-  const Affine2 frame = ToBodySpace(gameObject(), PoseOf(BodyObject()));
+  const BodyAffine2 frame = ToBodySpace(gameObject(), PoseOf(BodyObject()));
   if (!frame.NearlyEquals(frame_)) {
     ShapeChanged();
     return;

@@ -101,7 +101,7 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;  ///< the body its pieces are on, while attached
   bool onStaticBody_ = false;
   std::vector<b2Fixture*> fixtures_;
-  Affine2 frame_;  ///< own space to body space when the pieces were made
+  BodyAffine2 frame_;  ///< own space to body space when the pieces were made
   int layer_ = 0;        ///< the object's layer when its filter was made
   int filterLayer_ = 0;  ///< the layer that filter stands for (0 for a layer out of range)
 };
