@@ -1,0 +1,76 @@
+// Growing a drawn line point by point: the cost of a point late in a long stroke against one
+// early in it. Each point rebuilds the outline list and hands it to the collider; the collider's
+// physics work (one new convex piece) must not grow with the stroke.
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/object/scene.h"
+#include "engine/physics/install_physics.h"
+#include "engine/prefs/prefs_store.h"
+#include "engine/runtime/engine.h"
+#include "game/drawing/line_prefab.h"
+#include "game/drawing/m_line.h"
+
+namespace game {
+namespace {
+
+constexpr int kStrokePoints = 2000;
+constexpr int kEarlyFrom = 100, kEarlyTo = 200;
+constexpr int kLateFrom = 1900, kLateTo = 2000;
+
+/// A gently wavy stroke with points 0.15 apart, so every one is taken.
+std::vector<engine::Vec2> WavyStroke(int points) {
+  std::vector<engine::Vec2> stroke;
+  for (int i = 0; i < points; ++i) {
+    const float x = 0.15f * static_cast<float>(i);
+    stroke.push_back({x, 0.4f * std::sin(0.3f * x)});
+  }
+  return stroke;
+}
+
+/// An engine with the store and physics, and one scene to draw in.
+struct DrawingWorld {
+  engine::Engine engine;
+  DrawingWorld() {
+    engine.services().Emplace<engine::PrefsStore>();
+    engine::InstallPhysics(engine);
+  }
+  std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("drawing", 0, engine.world());
+  ~DrawingWorld() { scene.reset(); }
+};
+
+/// Manual time is the late window's; the counters give both windows per point and their ratio.
+void BM_AddPointLateAgainstEarlyInA2000PointStroke(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto stroke = WavyStroke(kStrokePoints);
+  double earlySeconds = 0.0, lateSeconds = 0.0;
+  for (auto _ : state) {
+    DrawingWorld world;
+    MLine& line = *world.scene->Instantiate(LinePrefab()).GetComponent<MLine>();
+    const auto feed = [&](int from, int to) {
+      const auto start = Clock::now();
+      for (int i = from; i < to; ++i) line.Updateline(stroke[static_cast<std::size_t>(i)]);
+      return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    feed(0, kEarlyFrom);
+    earlySeconds += feed(kEarlyFrom, kEarlyTo);
+    feed(kEarlyTo, kLateFrom);
+    const double late = feed(kLateFrom, kLateTo);
+    lateSeconds += late;
+    state.SetIterationTime(late);
+    benchmark::DoNotOptimize(line.polygon2DPoints.data());
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["early_us_per_point"] = 1e6 * earlySeconds / runs / (kEarlyTo - kEarlyFrom);
+  state.counters["late_us_per_point"] = 1e6 * lateSeconds / runs / (kLateTo - kLateFrom);
+  state.counters["ratio_late_to_early"] = lateSeconds / earlySeconds;
+}
+BENCHMARK(BM_AddPointLateAgainstEarlyInA2000PointStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace game

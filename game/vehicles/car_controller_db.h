@@ -1,0 +1,23 @@
+#pragma once
+// The player's car controller. For now only what the drawing controller reaches: the live
+// instance and starting the car; driving, winning and the destruction routine come with the car.
+
+#include "engine/base/handle.h"
+#include "engine/object/component.h"
+
+namespace game {
+
+class CarControllerDB : public engine::Component {
+ public:
+  static inline engine::Handle<CarControllerDB> instance;  ///< the one live car controller
+
+  bool carStartMoving = false;  ///< the car has been started
+
+  /// Keeps the first live controller; a later copy destroys its car's object.
+  void Awake() override;
+
+  /// Starts (true) or holds (false) the car.
+  void moveTheCar(bool b);
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/vehicles/other_cars_controller.h"
+
+#include "engine/object/object.h"
+#include "engine/object/scene.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace game {
+
+void OtherCarsController::Awake() {
+  if (instance && instance.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+}
+
+void OtherCarsController::moveTheCar(bool status) {
+  if (status) {
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+  }
+  for (const auto& joint : {car_wheelJoint2d_front, car_wheelJoint2d_back}) {
+    if (engine::WheelJoint2D* wheel = joint.get()) wheel->SetUseMotor(status);
+  }
+}
+
+}  // namespace game

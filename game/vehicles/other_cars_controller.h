@@ -1,0 +1,26 @@
+#pragma once
+// The enemy car of a level: it waits like the player's car and starts when the player's line is
+// accepted. For now only what the drawing controller reaches.
+
+#include "engine/base/handle.h"
+#include "engine/object/component.h"
+#include "engine/physics/wheel_joint2d.h"
+
+namespace game {
+
+class OtherCarsController : public engine::Component {
+ public:
+  static inline engine::Handle<OtherCarsController> instance;  ///< the one live enemy-car controller
+
+  engine::Handle<engine::WheelJoint2D> car_wheelJoint2d_front;  ///< driven wheels; speeds are authored
+  engine::Handle<engine::WheelJoint2D> car_wheelJoint2d_back;
+
+  /// Keeps the first live controller; a later copy destroys its object.
+  void Awake() override;
+
+  /// With true the body on this car's own object becomes dynamic; the wheel motors run exactly
+  /// when `status` is true.
+  void moveTheCar(bool status);
+};
+
+}  // namespace game
