@@ -3,12 +3,16 @@
 // inkroad verify-levels        every level is won by its hint stroke and not without a line
 
 #include <filesystem>
+#include <iostream>
+#include <memory>
 
 #include <CLI/CLI.hpp>
 
 #include "app/play_command.h"
 #include "app/verify_levels_command.h"
 #include "app/window_mode.h"
+#include "content/inkroad_game.h"
+#include "game/core/json_fields.h"
 
 int main(int argc, char** argv) {
   CLI::App cli("Inkroad: draw one line, drive the car to the flag.", "inkroad");
@@ -30,7 +34,15 @@ int main(int argc, char** argv) {
     cli.exit(error);  // prints the message naming the flag or value
     return 2;
   }
-  if (playCommand.parsed()) return app::RunPlay(play);
-  if (verifyCommand.parsed()) return app::RunVerifyLevels(verify);
-  return app::RunWindow(dataDir);
+  // The content is read once, before anything starts; the game refuses content it cannot use.
+  std::unique_ptr<game::content::InkroadGame> inkroad;
+  try {
+    inkroad = std::make_unique<game::content::InkroadGame>();
+  } catch (const game::ContentError& error) {
+    std::cerr << "inkroad: " << error.what() << '\n';
+    return 1;
+  }
+  if (playCommand.parsed()) return app::RunPlay(*inkroad, play);
+  if (verifyCommand.parsed()) return app::RunVerifyLevels(*inkroad, verify);
+  return app::RunWindow(*inkroad, dataDir);
 }

@@ -3,7 +3,6 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "content/inkroad_game.h"
 #include "engine/headless/runner.h"
 
 namespace app {
@@ -64,7 +63,7 @@ CLI::App& AddPlayCommand(CLI::App& app, PlayArguments& arguments) {
   return play;
 }
 
-int RunPlay(PlayArguments& arguments) {
+int RunPlay(const engine::GameDescription& game, PlayArguments& arguments) {
   engine::RunOptions& options = arguments.options;
   try {
     for (const std::string& setting : arguments.settings) options.settings.push_back(engine::ReadSetting(setting));
@@ -74,7 +73,7 @@ int RunPlay(PlayArguments& arguments) {
     std::cerr << "inkroad play: " << error.what() << '\n';
     return engine::kRunBadRequest;
   }
-  return engine::RunHeadless(options, game::content::InkroadGame(), std::cerr);
+  return engine::RunHeadless(options, game, std::cerr);
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/headless/game_description.h"
 #include "engine/headless/run_options.h"
 
 namespace app {
@@ -22,6 +23,6 @@ struct PlayArguments {
 CLI::App& AddPlayCommand(CLI::App& app, PlayArguments& arguments);
 
 /// Reads the formatted values and runs; answers the exit code (2 for a bad value).
-int RunPlay(PlayArguments& arguments);
+int RunPlay(const engine::GameDescription& game, PlayArguments& arguments);
 
 }  // namespace app

@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/inkroad_game.h"
 #include "engine/headless/runner.h"
 
 namespace app {
@@ -99,9 +98,12 @@ int VerifyLevels(const engine::GameDescription& game, const VerifyOptions& optio
   const fs::path workDir = fs::temp_directory_path() / ("inkroad-verify-" + std::to_string(::getpid()));
   int failed = 0;
   for (int level = from; level <= to; ++level) {
-    const Attempt withHint = Play(game, level, true, options.seconds, workDir);
-    const Attempt withoutLine = Play(game, level, false, options.seconds, workDir);
-    const std::string problem = Judge(withHint, withoutLine);
+    std::string problem = game.CheckLevel(level);
+    if (problem.empty() && game.LevelsArePlayable()) {
+      const Attempt withHint = Play(game, level, true, options.seconds, workDir);
+      const Attempt withoutLine = Play(game, level, false, options.seconds, workDir);
+      problem = Judge(withHint, withoutLine);
+    }
     out << "level " << level << ": " << (problem.empty() ? "ok" : "FAIL: " + problem) << '\n';
     if (!problem.empty()) ++failed;
   }
@@ -111,8 +113,8 @@ int VerifyLevels(const engine::GameDescription& game, const VerifyOptions& optio
   return failed == 0 ? 0 : 1;
 }
 
-int RunVerifyLevels(const VerifyOptions& options) {
-  return VerifyLevels(game::content::InkroadGame(), options, std::cout, std::cerr);
+int RunVerifyLevels(const engine::GameDescription& game, const VerifyOptions& options) {
+  return VerifyLevels(game, options, std::cout, std::cerr);
 }
 
 }  // namespace app

@@ -28,7 +28,7 @@ CLI::App& AddVerifyLevelsCommand(CLI::App& app, VerifyOptions& options);
 int VerifyLevels(const engine::GameDescription& game, const VerifyOptions& options, std::ostream& out,
                  std::ostream& errors);
 
-/// VerifyLevels of Inkroad, on standard output and error.
-int RunVerifyLevels(const VerifyOptions& options);
+/// VerifyLevels on standard output and error.
+int RunVerifyLevels(const engine::GameDescription& game, const VerifyOptions& options);
 
 }  // namespace app

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "engine/input/sdl_input.h"
-#include "content/inkroad_game.h"
 #include "engine/headless/engine_setup.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
@@ -36,7 +35,7 @@ void NotifyWindowEvent(engine::Engine& engine, const SDL_WindowEvent& window) {
 
 }  // namespace
 
-int RunWindow(const std::filesystem::path& dataDir) {
+int RunWindow(const engine::GameDescription& game, const std::filesystem::path& dataDir) {
   engine::Engine engine;
   engine::EngineSetup setup;
   setup.headless = false;
@@ -48,7 +47,6 @@ int RunWindow(const std::filesystem::path& dataDir) {
     std::cerr << "inkroad: cannot open the game window: " << error.what() << '\n';
     return 1;
   }
-  const game::content::InkroadGame game;
   const auto buildList = game.BuildList();
   engine::LoadFirstScene(engine, buildList, buildList.front().name);
 

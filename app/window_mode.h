@@ -4,10 +4,12 @@
 
 #include <filesystem>
 
+#include "engine/headless/game_description.h"
+
 namespace app {
 
 /// Runs until the window closes or the game quits; answers the exit code. `dataDir` empty: the
 /// player's own data directory.
-int RunWindow(const std::filesystem::path& dataDir);
+int RunWindow(const engine::GameDescription& game, const std::filesystem::path& dataDir);
 
 }  // namespace app

@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "content/scenes/scenes.h"
+#include "engine/physics/install_physics.h"
+#include "engine/runtime/engine.h"
+#include "game/core/level_generation.h"
 #include "game/core/preference_manager.h"
 
 namespace game::content {
 
-std::vector<engine::SceneDefinition> InkroadGame::BuildList() const { return content::BuildList(); }
+InkroadGame::InkroadGame(const std::filesystem::path& contentDir)
+    : configuration_(LoadGameConfiguration(contentDir)) {}
 
-int InkroadGame::LevelCount() const { return 0; }  // no level is authored yet
+std::vector<engine::SceneDefinition> InkroadGame::BuildList() const { return content::BuildList(configuration_); }
+
+int InkroadGame::LevelCount() const { return static_cast<int>(configuration_->levels.settings.game_levels.size()); }
 
 std::string InkroadGame::LevelScene() const { return kGameScene; }
 
@@ -27,6 +33,42 @@ void InkroadGame::PrepareLevel(engine::Engine& /*engine*/, int level) const {
   PreferenceManager::SetMaxLevel(std::max(level, PreferenceManager::GetMaxLevel()));
 }
 
-std::vector<engine::Vec2> InkroadGame::HintStroke(engine::Engine& /*engine*/) const { return {}; }
+std::vector<engine::Vec2> InkroadGame::HintStroke(engine::Engine& /*engine*/) const {
+  const LevelGeneration* loader = LevelGeneration::instance.get();
+  const engine::Object* placed = loader ? loader->level.get() : nullptr;
+  if (!placed) return {};
+  const auto& files = configuration_->levels.files;
+  const auto& stroke = files[LevelGeneration::LevelListIndex(loader->currentLevelIndex, files.size())]->hintStroke();
+  std::vector<engine::Vec2> world;
+  for (const engine::Vec2& point : stroke) {
+    const engine::Vec3 at = placed->transform().TransformPoint({point.x, point.y, 0.0f});
+    world.emplace_back(at.x, at.y);
+  }
+  return world;
+}
+
+std::string InkroadGame::CheckLevel(int level) const {
+  const auto& levels = configuration_->levels.settings.game_levels;
+  if (level < 1 || level > static_cast<int>(levels.size())) return "there is no such level";
+  engine::Engine engine;
+  engine::InstallPhysics(engine);
+  engine.scenes().SetBuildList({{"check", {}}});
+  engine.scenes().LoadScene("check");
+  engine.RunFrame(1.0f / 60.0f);
+  engine::Object& placed = engine.scenes().activeScene()->Instantiate(levels[level - 1].levelPrefab);
+  if (placed.childCount() < 2) return "it needs a start point and a hint";
+  if (placed.child(0).childCount() != 0) return "its start point must be empty: the car goes there";
+  if (placed.child(1).activeSelf()) return "its hint must start hidden";
+  if (configuration_->levels.files[level - 1]->hintStroke().size() < 2) return "its hint has no stroke";
+  bool hasFlag = false;
+  for (std::size_t i = 2; i < placed.childCount(); ++i) hasFlag = hasFlag || placed.child(i).CompareTag("Win_Flag");
+  if (!hasFlag) return "it has no object tagged \"Win_Flag\"";
+  return {};
+}
+
+bool InkroadGame::LevelsArePlayable() const {
+  // Nothing drives the car to the flag yet: levels are checked for their shape only.
+  return false;
+}
 
 }  // namespace game::content

@@ -1,13 +1,20 @@
 #pragma once
 // Inkroad as the headless runner and the app see it: its build list, what `--level N` writes
-// to the store, and the hint stroke of the placed level.
+// to the store, the hint stroke of the placed level, and how a level is checked.
 
+#include <memory>
+
+#include "content/game_configuration.h"
 #include "engine/headless/game_description.h"
 
 namespace game::content {
 
 class InkroadGame : public engine::GameDescription {
  public:
+  /// The game with the configuration read from `contentDir`; a game::ContentError when the
+  /// content cannot be used.
+  explicit InkroadGame(const std::filesystem::path& contentDir = DefaultContentDir());
+
   std::vector<engine::SceneDefinition> BuildList() const override;
   int LevelCount() const override;
   std::string LevelScene() const override;
@@ -15,6 +22,13 @@ class InkroadGame : public engine::GameDescription {
   /// "current level" = N and at least N levels open.
   void PrepareLevel(engine::Engine& engine, int level) const override;
   std::vector<engine::Vec2> HintStroke(engine::Engine& engine) const override;
+  std::string CheckLevel(int level) const override;
+  bool LevelsArePlayable() const override;
+
+  const GameConfiguration& configuration() const { return *configuration_; }
+
+ private:
+  std::shared_ptr<const GameConfiguration> configuration_;
 };
 
 }  // namespace game::content

@@ -29,6 +29,11 @@ class GameDescription {
   /// The hint stroke of the level placed in the running scene, as world points in drawing
   /// order; empty when no level is placed.
   virtual std::vector<Vec2> HintStroke(Engine& engine) const = 0;
+  /// What is wrong with level `level` as authored (its parts and their places), or empty.
+  virtual std::string CheckLevel(int level) const = 0;
+  /// True once a level can be played to its end headless: verify-levels then also plays each
+  /// level with its hint stroke (it must win) and without a line (it must not).
+  virtual bool LevelsArePlayable() const = 0;
 };
 
 }  // namespace engine

@@ -48,6 +48,11 @@ class ThreeLevels : public engine::GameDescription {
     engine.services().Get<engine::PrefsStore>().SetInt("level", level);
   }
   std::vector<engine::Vec2> HintStroke(engine::Engine&) const override { return {{0, 0}, {1, 1}}; }
+  std::string CheckLevel(int level) const override { return level == misshapen ? "it has no flag" : ""; }
+  bool LevelsArePlayable() const override { return playable; }
+
+  int misshapen = 0;     ///< this level's shape is wrong
+  bool playable = true;  ///< false: only shapes are checked
 };
 
 struct Report {
@@ -71,6 +76,19 @@ TEST(VerifyLevels, ReportsEachLevelAndFailsWhenOneIsNotSolvedByItsHintAlone) {
             "level 2: FAIL: it is won without drawing a line\n"
             "level 3: FAIL: its hint stroke does not win\n"
             "3 levels checked, 1 passed, 2 failed\n");
+}
+
+TEST(VerifyLevels, ChecksOnlyTheShapesUntilLevelsArePlayable) {
+  ThreeLevels game;
+  game.playable = false;
+  game.misshapen = 2;
+  const Report report = Verify(game, {});
+  EXPECT_EQ(report.exitCode, 1) << report.errors;
+  EXPECT_EQ(report.out,
+            "level 1: ok\n"
+            "level 2: FAIL: it has no flag\n"
+            "level 3: ok\n"
+            "3 levels checked, 2 passed, 1 failed\n");
 }
 
 TEST(VerifyLevels, ChecksOnlyTheLevelsInRange) {

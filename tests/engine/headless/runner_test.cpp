@@ -102,6 +102,8 @@ class TwoScenes : public GameDescription {
     if (engine.scenes().activeScene()->name() != "first") return {};
     return {{0.0f, 0.0f}, {1.0f, 0.0f}, {2.0f, 0.5f}};
   }
+  std::string CheckLevel(int) const override { return {}; }
+  bool LevelsArePlayable() const override { return true; }
 };
 
 class HeadlessRun : public testing::Test {

@@ -1,0 +1,26 @@
+#pragma once
+// The authored configuration, read once at start-up: the general settings with the car list,
+// and the level list with every level file. Components receive pointers into it as settings; it
+// lives as long as the game.
+
+#include <filesystem>
+#include <memory>
+
+#include "content/levels/level_catalogue.h"
+#include "game/core/game_settings.h"
+
+namespace game::content {
+
+struct GameConfiguration {
+  game::GeneralGameSettings general;
+  LevelCatalogue levels;
+};
+
+/// Reads `<content>/config/` and `<content>/levels/`; anything wrong is a game::ContentError
+/// naming the file and the JSON path, and the game refuses to start with it.
+std::shared_ptr<const GameConfiguration> LoadGameConfiguration(const std::filesystem::path& contentDir);
+
+/// The content folder the game was built with.
+std::filesystem::path DefaultContentDir();
+
+}  // namespace game::content

@@ -1,0 +1,57 @@
+#include "content/scenes/game_scene.h"
+
+#include "content/scenes/main_camera.h"
+#include "content/scenes/scenes.h"
+#include "content/scenes/ui_parts.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/level_generation.h"
+
+namespace game::content {
+namespace {
+
+const engine::Color kSky = engine::Color::FromRgba8(0xDCEFF5FF);  // pale sky
+
+/// The big "LEVEL N" banner of the level start: it shows, then fades away.
+engine::Text& AddStartBanner(engine::Object& canvas, engine::Tweens& tweens) {
+  engine::Object& banner = AddPanel(canvas, "StartLevelPanel", {{0.5f, 0.72f}, {0, 0}, {640, 190}}, palette::kShadowPanel);
+  auto& group = banner.AddComponent<engine::CanvasGroup>();
+  group.blocksRaycasts = false;  // drawing may start while it fades
+  engine::Text& label = AddLabel(banner, "StartLevelText", {{0.5f, 0.5f}, {0, 0}, {600, 170}}, "", 110, palette::kPaper);
+  engine::Handle<engine::Object> shown(banner);
+  tweens.Float(banner, 1.0f, 0.0f, 0.6f, [&group](float alpha) { group.alpha = alpha; })
+      .SetDelay(1.4f)
+      .OnComplete([shown] {
+        if (engine::Object* panel = shown.get()) panel->SetActive(false);
+      });
+  return label;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfiguration>& configuration) {
+  engine::ServiceRegistry& services = scene.world().services();
+  AddMainCamera(scene, kSky);
+
+  engine::Object& canvas = AddCanvas(scene, "GameCanvas", 0);
+  engine::Text& levelLabel = AddLabel(canvas, "LevelText", {{0.5f, 1.0f}, {0, -110}, {600, 120}}, "", 84);
+  engine::Text& startLabel = AddStartBanner(canvas, services.Get<engine::Tweens>());
+  engine::Object& prompt = AddElement(canvas, "DrawPrompt", {{0.5f, 0.18f}, {0, 0}, {900, 120}});
+  AddLabel(prompt, "DrawPromptText", {{0.5f, 0.5f}, {0, 0}, {900, 120}}, "Draw one line for the car", 58);
+  engine::SceneManager& scenes = services.Get<engine::SceneManager>();
+  engine::Button& replay = AddButton(canvas, "ReplayButton", {{1.0f, 1.0f}, {-110, -110}, {150, 150}}, "\u21BB",
+                                     [&scenes] { scenes.LoadScene(kGameScene); });
+  replay.gameObject().SetActive(false);  // shown once the player starts drawing
+
+  engine::Object& loaderObject = scene.CreateObject("LevelGeneration");
+  auto& loader = loaderObject.AddComponent<game::LevelGeneration>();
+  loader.gameLevelSettings = &configuration->levels.settings;
+  loader.m__gameSettings = &configuration->general;
+  loader.levletextmainview = &levelLabel;
+  loader.startLevelPanelTxt = &startLabel;
+  loader.uiItems = {prompt};
+  loader.replayButton = replay.gameObject();
+}
+
+}  // namespace game::content

@@ -1,0 +1,63 @@
+#include "content/scenes/ui_parts.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+
+namespace game::content {
+
+engine::Object& AddCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
+  engine::Object& object = scene.CreateObject(name);
+  auto& canvas = object.AddComponent<engine::Canvas>();
+  canvas.sortingOrder = sortingOrder;
+  canvas.referenceResolution = {1080.0f, 1920.0f};
+  canvas.matchWidthOrHeight = 0.0f;
+  object.AddComponent<engine::RectTransform>();
+  return object;
+}
+
+engine::Object& AddElement(engine::Object& parent, const std::string& name, const UiPlace& place) {
+  engine::Object& object = parent.CreateChild(name);
+  auto& rect = object.AddComponent<engine::RectTransform>();
+  rect.anchorMin = rect.anchorMax = place.anchor;
+  rect.anchoredPosition = place.position;
+  rect.sizeDelta = place.size;
+  return object;
+}
+
+engine::Object& AddPanel(engine::Object& parent, const std::string& name, const UiPlace& place, engine::Color color) {
+  engine::Object& object = AddElement(parent, name, place);
+  auto& image = object.AddComponent<engine::UiImage>();
+  image.color = color;
+  image.cornerRadius = 36.0f;
+  image.outlineColor = palette::kInk;
+  image.outlineWidth = 6.0f;
+  return object;
+}
+
+engine::Text& AddLabel(engine::Object& parent, const std::string& name, const UiPlace& place, const std::string& text,
+                       float fontSize, engine::Color color) {
+  engine::Object& object = AddElement(parent, name, place);
+  auto& label = object.AddComponent<engine::Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  label.raycastTarget = false;
+  if (color == palette::kInk) {  // dark words get a light halo so they read over the level
+    label.outlineColor = palette::kPaper;
+    label.outlineWidth = fontSize * 0.06f;
+  }
+  return label;
+}
+
+engine::Button& AddButton(engine::Object& parent, const std::string& name, const UiPlace& place,
+                          const std::string& caption, std::function<void()> onClick) {
+  engine::Object& object = AddPanel(parent, name, place, palette::kButton);
+  auto& button = object.AddComponent<engine::Button>();
+  button.AddListener(std::move(onClick));
+  AddLabel(object, name + "Caption", {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, caption, place.size.y * 0.45f,
+           palette::kPaper);
+  return button;
+}
+
+}  // namespace game::content

@@ -1,0 +1,44 @@
+#pragma once
+// The game's flat UI pieces, built in code: a screen canvas, rounded panels, bold labels and
+// round-cornered buttons, in one palette so every screen looks of a piece.
+
+#include <functional>
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/object/object.h"
+#include "engine/object/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+namespace game::content {
+
+namespace palette {
+inline const engine::Color kInk = engine::Color::FromRgba8(0x2B2D42FF);       ///< outlines and dark text
+inline const engine::Color kPaper = engine::Color::FromRgba8(0xFFFDF7FF);     ///< light text and panels
+inline const engine::Color kButton = engine::Color::FromRgba8(0xFFB84DFF);    ///< warm orange buttons
+inline const engine::Color kShadowPanel = engine::Color::FromRgba8(0x2B2D42B0);
+}  // namespace palette
+
+/// Where an element sits inside its parent: anchored at `anchor` (0..1 of the parent), with its
+/// centre `position` canvas units from it, `size` canvas units big.
+struct UiPlace {
+  engine::Vec2 anchor{0.5f, 0.5f};
+  engine::Vec2 position{0.0f, 0.0f};
+  engine::Vec2 size{100.0f, 100.0f};
+};
+
+/// A screen-space canvas on the 1080x1920 reference, matched on width.
+engine::Object& AddCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+/// A plain UI element (RectTransform only) under `parent`.
+engine::Object& AddElement(engine::Object& parent, const std::string& name, const UiPlace& place);
+/// A rounded panel.
+engine::Object& AddPanel(engine::Object& parent, const std::string& name, const UiPlace& place, engine::Color color);
+/// A bold label filling `place`.
+engine::Text& AddLabel(engine::Object& parent, const std::string& name, const UiPlace& place, const std::string& text,
+                       float fontSize, engine::Color color = palette::kInk);
+/// A rounded button with a bold caption; `onClick` runs on a tap.
+engine::Button& AddButton(engine::Object& parent, const std::string& name, const UiPlace& place,
+                          const std::string& caption, std::function<void()> onClick);
+
+}  // namespace game::content
