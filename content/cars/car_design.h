@@ -6,11 +6,11 @@
 // origin.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/physics/wheel_joint2d.h"
-#include "engine/render/sprite.h"
 
 namespace game::content {
 
@@ -21,11 +21,24 @@ enum class PartLayer {
   OverDriver,   ///< on the panel that hides the driver's lower half (doors, lights, bumpers)
 };
 
+/// A flat shape around its origin, as the renderer's vector sprites draw it.
+struct PartShape {
+  enum class Kind { Polygon, Circle, RoundedRect };
+  Kind kind = Kind::Polygon;
+  std::vector<engine::Vec2> points;  ///< Polygon
+  engine::Vec2 size{0.0f};           ///< RoundedRect
+  float radius = 0.0f;               ///< Circle radius, RoundedRect corner radius
+
+  static PartShape Polygon(std::vector<engine::Vec2> points) { return {Kind::Polygon, std::move(points), {}, 0.0f}; }
+  static PartShape Circle(float radius) { return {Kind::Circle, {}, {}, radius}; }
+  static PartShape RoundedRect(engine::Vec2 size, float corner) { return {Kind::RoundedRect, {}, size, corner}; }
+};
+
 /// One flat shape of a car's drawing.
 struct CarPart {
   std::string name;
-  engine::Sprite sprite;   ///< in the car's own units around `at`
-  engine::Vec2 at{0.0f};   ///< where the sprite's origin sits on the car
+  PartShape shape;         ///< in the car's own units around `at`
+  engine::Vec2 at{0.0f};   ///< where the shape's origin sits on the car
   engine::Color color;
   PartLayer layer = PartLayer::OverDriver;
   bool outlined = true;    ///< drawn with the car's dark outline
@@ -58,7 +71,7 @@ struct CarDesign {
   engine::Vec2 backWheel{0.0f};   ///< wheel centres
   engine::Vec2 frontWheel{0.0f};
   float mass = 4.0f;                 ///< the chassis alone
-  engine::Vec2 centerOfMass{0.0f};   ///< kept low so the car does not tip over on the line's bumps
+  engine::Vec2 centerOfMass{0.0f};  ///< the chassis's, kept low so that the car does not rear up
   engine::JointSuspension2D suspension{.dampingRatio = 0.7f, .frequency = 5.0f, .angle = 90.0f};
   DriverDesign driver;
   engine::Vec2 roofCenter{0.0f};  ///< the roof sensor, a box along the top of the roof

@@ -13,7 +13,7 @@
 //     "BackWheel", "FrontWheel", tagged "car": a dynamic Rigidbody2D, a CircleCollider2D and the
 //                   wheel's drawing (tyre, rim, spokes) turning with it
 //     "RoofCheck"   the roof sensor: a BoxCollider2D along the roof, disabled until the car drives
-// Drawings sort from 98 to 113, above the level's own.
+// Its drawings (car_drawing.h) sort from 98 to 113, above the level's own.
 
 #include <string>
 #include <string_view>
@@ -24,24 +24,14 @@
 
 namespace game::content {
 
-/// Sorting orders of a car's drawings, back to front.
-namespace car_order {
-inline constexpr int kBehind = 98;
-inline constexpr int kShell = 100;
-inline constexpr int kUnderDriver = 101;
-inline constexpr int kDriver = 102;  ///< torso; arm and head above it, the face above those
-inline constexpr int kPanel = 105;   ///< the shell below the belt line, over the driver
-inline constexpr int kOverDriver = 106;
-inline constexpr int kWheel = 110;   ///< tyre; rim, spokes and cap above it
-}  // namespace car_order
-
 /// The cars' names, in shop order.
 const std::vector<std::string>& CarNames();
 
-/// The template of the car called `name`; an empty Prefab for a name no car has.
+/// The template of the car called `name`; for a name no car has, an empty Prefab and an error in
+/// the log naming it.
 engine::Prefab CarPrefab(std::string_view name);
 
-/// The template built from `design` (for designs of the table above, and tools).
+/// The template built from any design (one of CarDesigns(), or a variant of one).
 engine::Prefab CarPrefab(const CarDesign& design);
 
 }  // namespace game::content

@@ -11,9 +11,13 @@ namespace game::content {
 /// for a bar pointing right. Nothing for a zero-length bar.
 std::vector<engine::Vec2> Bar(engine::Vec2 a, engine::Vec2 b, float width);
 
-/// The part of a simple polygon at or below height `y`, its cut running along `y`; nothing when
-/// the polygon lies wholly above. Meant for shapes whose lower part is one piece, like a car body
-/// cut at its window line.
+/// The part of a simple polygon at or below height `y` (or at or above it), its cut running along
+/// `y`; nothing when no part of it is left. Meant for shapes whose cut-off part is one piece, like
+/// a car body cut at its window line.
 std::vector<engine::Vec2> ClipBelow(const std::vector<engine::Vec2>& polygon, float y);
+std::vector<engine::Vec2> ClipAbove(const std::vector<engine::Vec2>& polygon, float y);
+
+/// A wheel arch: the disc of `radius` around `center` above the body's bottom edge at `bottom`.
+std::vector<engine::Vec2> Arch(engine::Vec2 center, float radius, float bottom);
 
 }  // namespace game::content
