@@ -1,6 +1,8 @@
 #include "game/services/constant.h"
 
-#include <sstream>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 #include "engine/base/log.h"
 #include "engine/runtime/engine.h"
@@ -19,9 +21,25 @@ void Progression(engine::ProgressionStatus status, const std::string& mode, int 
   if (auto* analytics = Service()) analytics->ProgressionEvent(status, mode, Constant::LevelPart(level));
 }
 
+std::string_view FlowName(GAResourceFlowType flow) {
+  switch (flow) {
+    case GAResourceFlowType::Source: return "Source";
+    case GAResourceFlowType::Sink: return "Sink";
+    case GAResourceFlowType::Undefined: break;
+  }
+  return "Undefined";
+}
+
+/// The shortest text that reads back as the same float ("10", "2.5", "1234567"), locale-free.
+std::string AmountText(float amount) {
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), amount);
+  return std::string(text.data(), written.ptr);
+}
+
 void Resource(GAResourceFlowType flow, const std::string& currency, float amount, const std::string& itemType,
               const std::string& itemId) {
-  if (flow == GAResourceFlowType::Undefined) return;  // not a flow the service knows
+  if (flow == GAResourceFlowType::Undefined) return;  // the service takes only gains and spendings
   if (auto* analytics = Service()) {
     analytics->ResourceEvent(flow == GAResourceFlowType::Source ? engine::ResourceFlow::Source
                                                                 : engine::ResourceFlow::Sink,
@@ -49,10 +67,8 @@ void Constant::LogEvent(const std::string& Message) { DesignEvent(Message); }
 
 void Constant::LogResourceEvent(GAResourceFlowType flowType, const std::string& currency, float amount,
                                 const std::string& itemType, const std::string& itemId) {
-  std::ostringstream line;
-  line << "resource:: " << (flowType == GAResourceFlowType::Source ? "Source" : "Sink") << "::" << currency << ":"
-       << amount << ":" << itemType << ":" << itemId;
-  engine::Log::Info(line.str());
+  engine::Log::Info("resource:: " + std::string(FlowName(flowType)) + "::" + currency + ":" + AmountText(amount) + ":" +
+                    itemType + ":" + itemId);
   Resource(flowType, currency, amount, itemType, itemId);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The game's analytics vocabulary: design, progression and resource events sent to the
 // analytics service. Progression parts are the game mode ("Game") and "Level" + the number.
+// Sending never blocks and never reports failure; without an analytics service (a bare test
+// engine) the events are dropped, the log lines still written.
 
 #include <string>
 
@@ -18,7 +20,8 @@ class Constant {
   /// Sends the engine's custom event of this name, then the design event.
   static void DesignEvent(const std::string& str);
   static void LogEvent(const std::string& Message);  ///< the same as DesignEvent
-  /// Logs "resource:: Source::Coins:10:Reward:x2", then sends the resource event.
+  /// Logs "resource:: Source::Coins:10:Reward:x2", then sends the resource event (an Undefined
+  /// flow is logged by that name and not sent: the service knows only gains and spendings).
   static void LogResourceEvent(GAResourceFlowType flowType, const std::string& currency, float amount,
                                const std::string& itemType, const std::string& itemId);
   /// A coin resource event (Source when isAdd), without a log line.
