@@ -26,7 +26,7 @@ TEST(CarBalanceTest, ChassisKeepsItsCentreOfMassThroughDeactivationAndIsTornDown
 
   engine::Destroy(*car.root);
   world.Steps(2);
-  EXPECT_TRUE(world.scene().roots().size() == 1u) << "only the ground is left";
+  EXPECT_EQ(world.scene().roots().size(), 1u) << "only the ground is left";
 }
 
 }  // namespace
