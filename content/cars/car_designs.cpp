@@ -92,22 +92,22 @@ CarDesign SportsCar() {
   car.bodyColor = Rgb(0xFF7B6E);
   const Color trim = Rgb(0xD9544C);
   car.outline = {{-2.1f, -0.3f},  {2.05f, -0.3f}, {2.15f, -0.05f}, {2.05f, 0.2f},  {0.75f, 0.42f},
-                 {0.05f, 0.92f},  {-0.85f, 0.95f}, {-1.6f, 0.55f},  {-2.1f, 0.42f}};
+                 {0.05f, 0.97f},  {-0.85f, 1.0f}, {-1.6f, 0.55f},  {-2.1f, 0.42f}};
   car.beltLine = 0.45f;
   car.wheels = {.radius = 0.5f, .mass = 0.7f, .friction = 1.0f, .tyre = kTyre, .rim = Rgb(0xE8E8F0)};
   car.backWheel = {-1.4f, -0.5f};
   car.frontWheel = {1.4f, -0.5f};
   car.mass = 3.5f;
   car.centerOfMass = {-0.10f, -0.5f};
-  car.driver = {.seat = {-0.6f, 0.08f}, .scale = 0.82f, .shirt = Rgb(0x5AA9E6), .hair = Rgb(0x2F2A26)};
-  car.roofCenter = {-0.4f, 0.88f};
+  car.driver = {.seat = {-0.5f, 0.12f}, .scale = 0.85f, .shirt = Rgb(0x5AA9E6), .hair = Rgb(0x2F2A26)};
+  car.roofCenter = {-0.4f, 0.93f};
   car.roofSize = {0.9f, 0.15f};
 
   car.parts.push_back(Strut("SpoilerStand", trim, {-1.9f, 0.4f}, {-1.95f, 0.76f}, 0.08f, PartLayer::Behind));
   car.parts.push_back(Poly("Spoiler", trim, {{-2.28f, 0.72f}, {-1.7f, 0.74f}, {-1.66f, 0.84f}, {-2.22f, 0.86f}},
                            PartLayer::Behind));
-  AddWindow(car, "Window", {{-1.3f, 0.47f}, {0.55f, 0.47f}, {0.03f, 0.84f}, {-0.82f, 0.87f}}, {-0.3f, 0.5f},
-            {-0.05f, 0.84f});
+  AddWindow(car, "Window", {{-1.32f, 0.47f}, {0.58f, 0.47f}, {0.03f, 0.9f}, {-0.82f, 0.92f}}, {-0.3f, 0.5f},
+            {-0.05f, 0.88f});
   car.parts.push_back(Rounded("Door", car.bodyColor, {-0.3f, 0.06f}, {1.2f, 0.7f}, 0.1f));
   car.parts.push_back(Rounded("Stripe", kWhite, {0.0f, -0.08f}, {3.9f, 0.11f}, 0.05f, PartLayer::OverDriver, false));
   car.parts.push_back(Rounded("Handle", kBumper, {0.05f, 0.26f}, {0.22f, 0.06f}, 0.03f));

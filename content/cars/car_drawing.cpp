@@ -99,8 +99,8 @@ Object& AddDriverFigure(Object& car, const DriverDesign& design) {
   head.SetTag("Head");
   // Hair over the back of the head; the eye looks ahead.
   Drawing(head, "Hair", {0.0f, 0.0f},
-          Sprite::Polygon({{-0.21f, 0.02f}, {-0.16f, 0.14f}, {-0.04f, 0.21f}, {0.1f, 0.2f}, {0.19f, 0.1f}, {0.05f, 0.08f},
-                           {-0.08f, -0.06f}, {-0.17f, -0.1f}}),
+          Sprite::Polygon({{-0.21f, 0.02f}, {-0.17f, 0.13f}, {-0.05f, 0.2f}, {0.08f, 0.2f}, {0.17f, 0.12f}, {0.05f, 0.12f},
+                           {-0.07f, 0.07f}, {-0.12f, -0.08f}, {-0.2f, -0.07f}}),
           design.hair, car_order::kDriver + 2, kDetailOutline);
   Drawing(head, "Eye", {0.11f, 0.01f}, Sprite::Circle(0.035f), kDark, car_order::kDriver + 2, 0.0f);
   return driver;
