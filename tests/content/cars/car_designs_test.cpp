@@ -8,6 +8,8 @@
 #include <numeric>
 #include <string>
 
+#include <gmock/gmock.h>
+
 #include "car_fixture.h"
 
 namespace game::content {
@@ -107,6 +109,23 @@ TEST_P(CarOnTheRoadTest, ClimbsAGentleSlopeAndComesDownTheOtherSide) {
   EXPECT_GT(steepestUp, kSlopeDegrees - 5.0f) << "it follows the climb";
   EXPECT_LT(steepestDown, -(kSlopeDegrees - 5.0f)) << "and the descent";
   EXPECT_GT(slowestClimb, 1.0f) << "it never stalls on the way up";
+}
+
+TEST_P(CarOnTheRoadTest, RoofSensorMeetsTheGroundOnlyWhenTheCarLandsOnItsRoof) {
+  world.Ground({{-50.0f, 0.0f}, {150.0f, 0.0f}});
+  const auto armedSensor = [](Object& car) -> testing::CollisionRecorder& {
+    Object& roof = *car.FindChild("RoofCheck");
+    roof.GetComponent<engine::Collider2D>()->SetEnabled(true);  // as the controller does while the car drives
+    return roof.AddComponent<testing::CollisionRecorder>();
+  };
+  Object& upright = world.PlaceCar(design, -10.0f, 0.0f);
+  const auto& uprightRoof = armedSensor(upright);
+  upright.AddComponent<ControllerDrive>();
+  Object& overturned = world.PlaceCarOnItsRoof(design, 20.0f, 0.0f);
+  const auto& overturnedRoof = armedSensor(overturned);
+  world.Steps(CarWorld::StepsIn(2.0f));
+  EXPECT_TRUE(uprightRoof.touched.empty()) << "driving upright, the roof touches nothing";
+  EXPECT_THAT(overturnedRoof.touched, ::testing::AllOf(::testing::Not(::testing::IsEmpty()), ::testing::Each("Ground")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, CarOnTheRoadTest, ::testing::ValuesIn(CarNames()), testing::CaseName);

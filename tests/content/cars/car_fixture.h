@@ -15,6 +15,8 @@
 #include "content/cars/car_prefabs.h"
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/collision2d.h"
 #include "engine/physics/install_physics.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -36,6 +38,17 @@ class ControllerDrive final : public engine::Component {
     for (auto* joint : joints) joint->SetUseMotor(true);
     GetComponent<engine::Rigidbody2D>()->AddTorque(15.0f * engine::Time::kFixedDeltaTime);
   }
+};
+
+/// Records the objects whose collisions with this object's own colliders begin.
+class CollisionRecorder final : public engine::Component {
+ public:
+  void OnCollisionEnter2D(const engine::Collision2D& collision) override {
+    if (collision.otherCollider && &collision.otherCollider->gameObject() == &gameObject()) {
+      touched.push_back(collision.gameObject->name());
+    }
+  }
+  std::vector<std::string> touched;
 };
 
 /// One car on a world of static ground.
@@ -64,6 +77,12 @@ class CarWorld {
   engine::Object& PlaceCar(const CarDesign& design, float x, float groundY) {
     const float lowest = std::min(design.backWheel.y, design.frontWheel.y) - design.wheels.radius;
     return scene_->Instantiate(CarPrefab(design), engine::Vec3(x, groundY - lowest + 0.05f, 0.0f));
+  }
+  /// The car of `design` upside down, its roof just above the ground at height `groundY`.
+  engine::Object& PlaceCarOnItsRoof(const CarDesign& design, float x, float groundY) {
+    float top = design.outline.front().y;
+    for (const engine::Vec2 p : design.outline) top = std::max(top, p.y);
+    return scene_->Instantiate(CarPrefab(design), engine::Vec3(x, groundY + top + 0.1f, 0.0f), engine::RotationZ(180.0f));
   }
   /// Runs `count` frames of one fixed step each.
   void Steps(int count) {

@@ -92,9 +92,6 @@ TEST_P(CarTemplateTest, DriverHasAHeadAndNoCollidersAndTheRoofSensorWaitsSwitche
   auto* sensor = roof->GetComponent<engine::BoxCollider2D>();
   ASSERT_NE(sensor, nullptr);
   EXPECT_FALSE(sensor->enabled());
-  float top = design.outline.front().y;
-  for (const Vec2 p : design.outline) top = std::max(top, p.y);
-  EXPECT_NEAR(design.roofCenter.y + design.roofSize.y / 2.0f, top, 0.1f) << "the sensor lies along the roof";
 }
 
 TEST_P(CarTemplateTest, IsAboutFourUnitsLongWithItsWheels) {
