@@ -3,8 +3,9 @@
 // "Selected_car" and the unlock keys).
 //
 // A car template builds, into its root:
-//   root (the chassis), tagged "car": a dynamic Rigidbody2D, a PolygonCollider2D of the body
-//       outline, a SpriteRenderer with the body shell, and two WheelJoint2D with their motors off.
+//   root (the chassis), tagged "car": a dynamic Rigidbody2D, its CarBalance (the tuned centre of
+//       mass), a PolygonCollider2D of the body outline, a SpriteRenderer with the body shell, and
+//       two WheelJoint2D with their motors off.
 //       GetComponents<WheelJoint2D>() lists the back wheel's joint first, then the front wheel's;
 //       a positive motor speed drives the car forward (+x).
 //     "Bodywork"    the body's drawn details (windows, lights, bumpers...), no colliders
