@@ -180,7 +180,9 @@ void Rigidbody2D::ApplyMass() {
   data.center = area > 0.0f ? (1.0f / area) * centroid : b2Vec2(0.0f, 0.0f);
   const float centralInertia = area > 0.0f ? (inertia - area * b2Dot(data.center, data.center)) * (mass_ / area) : 0.0f;
   if (centerOfMass_) data.center = ToB2(*centerOfMass_);
-  data.I = centralInertia + mass_ * b2Dot(data.center, data.center);
+  // Without shapes there is no inertia of its own to move to the centre: Box2D demands a
+  // positive central inertia whenever the inertia it is given is positive.
+  data.I = centralInertia > 0.0f ? centralInertia + mass_ * b2Dot(data.center, data.center) : 0.0f;
   body_->SetMassData(&data);
 }
 

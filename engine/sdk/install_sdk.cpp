@@ -15,6 +15,7 @@
 #include "engine/sdk/notifications.h"
 #include "engine/sdk/remote_config.h"
 #include "engine/sdk/review.h"
+#include "engine/sdk/review_dialog.h"
 
 namespace engine {
 namespace {
@@ -67,7 +68,8 @@ void InstallSdk(Engine& engine, const SdkOptions& options) {
   services.Emplace<Analytics>(dataDir, now);
   services.Emplace<RemoteConfig>(dataDir, queue);
   services.Emplace<LocalNotifications>(dataDir, now);
-  services.Emplace<InAppReview>(queue);
+  ReviewDialog* dialog = options.drawAds ? &services.Emplace<ReviewDialog>(engine.scenes()) : nullptr;
+  services.Emplace<InAppReview>(queue, dialog);
   engine.AddSubsystem(std::make_unique<SdkSubsystem>(engine));
 }
 

@@ -22,7 +22,7 @@ struct SdkOptions {
   int loadLatencyFrames = 3;                    ///< frames from an ad request to its answer
   double adSeconds = 5.0;                       ///< how long a full-screen ad plays
   bool adsLeaveApp = true;  ///< full-screen ads pause the game and take its focus, as on a phone
-  bool drawAds = true;      ///< ads appear as UI in the kept scene (AdOverlay); false: unseen
+  bool drawAds = true;      ///< ads and the review dialog appear as UI in the kept scene; false: unseen
 };
 
 /// Throws std::invalid_argument naming `--ads` and the bad part before registering anything.

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/sdk/main_thread_queue.h"
+#include "engine/sdk/review_dialog.h"
 
 namespace engine {
 
@@ -16,11 +17,18 @@ void InAppReview::RequestReviewFlow(RequestDone done) {
 
 void InAppReview::LaunchReviewFlow(ReviewToken token, LaunchDone done) {
   std::string error;
-  if (unused_ == token.serial) {
+  if (unused_ != token.serial) {
+    error = "review token already used or never issued";
+  } else {
     unused_.reset();
     Log::Emit("review", {{"what", "launch"}});
-  } else {
-    error = "review token already used or never issued";
+    if (dialog_) {
+      dialog_->Show([done = std::move(done)](int stars) {
+        Log::Emit("review", {{"what", "closed"}, {"stars", stars}});
+        if (done) done("");
+      });
+      return;
+    }
   }
   queue_.Post([error, done = std::move(done)] {
     if (done) done(error);

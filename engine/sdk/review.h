@@ -1,7 +1,8 @@
 #pragma once
 // The app store's in-app review: a request for a review flow answers with a token, and launching
-// the flow with it shows the store's small rating dialog. On a desktop the dialog is only traced
-// ("review" events); both answers come at a later frame.
+// the flow with it shows the store's small rating dialog (when it has one to draw; tests run
+// without) and answers once the player closes it. Every step is traced as a "review" event;
+// answers come at a later frame.
 
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class MainThreadQueue;
+class ReviewDialog;
 
 /// Permission from the store to show its dialog once.
 struct ReviewToken {
@@ -23,7 +25,8 @@ class InAppReview {
   /// `done(error)`: empty once the dialog has closed, else why it could not show.
   using LaunchDone = std::function<void(const std::string& error)>;
 
-  explicit InAppReview(MainThreadQueue& queue) : queue_(queue) {}
+  /// `dialog` (optional, kept by the caller) draws the rating dialog.
+  explicit InAppReview(MainThreadQueue& queue, ReviewDialog* dialog = nullptr) : queue_(queue), dialog_(dialog) {}
 
   void RequestReviewFlow(RequestDone done);
   /// A token serves once; a used or unknown one answers an error.
@@ -33,6 +36,7 @@ class InAppReview {
 
  private:
   MainThreadQueue& queue_;
+  ReviewDialog* dialog_;
   int issued_ = 0;
   std::optional<int> unused_;  ///< the serial of the token not yet launched
 };

@@ -83,6 +83,17 @@ TEST_F(RigidbodyTest, CenterOfMassIsTheCentroidUntilSet) {
   EXPECT_LT(body.centerOfMass().x, 1.0f);
 }
 
+TEST_F(RigidbodyTest, ABodyWithAChosenCentreSurvivesLosingItsLastCollider) {
+  Object& box = DynamicBox("Box", {0, 0});
+  auto& body = *box.GetComponent<Rigidbody2D>();
+  body.SetCenterOfMass({2, -2.5f});
+  box.GetComponent<BoxCollider2D>()->SetEnabled(false);  // Box2D used to abort here
+  Steps(3);
+  box.GetComponent<BoxCollider2D>()->SetEnabled(true);
+  Steps(3);
+  EXPECT_NEAR(body.centerOfMass().x, 2.0f, 1e-5f);
+}
+
 TEST_F(RigidbodyTest, KinematicMovePositionArrivesInOneStepAndPushesDynamicBodies) {
   Object& pusher = DynamicBox("Pusher", {0, 0});
   auto& body = *pusher.GetComponent<Rigidbody2D>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sdk/main_thread_queue.h"
+#include "engine/ui/button.h"
 #include "tests/engine/sdk/sdk_test_support.h"
 
 namespace engine {
@@ -40,6 +41,26 @@ TEST(InAppReview, RequestReviewRunsBothSteps) {
   queue.Deliver();
   queue.Deliver();
   EXPECT_EQ(events.Of("review").size(), 2u);
+}
+
+TEST(InAppReview, TheDialogAnswersOnceThePlayerClosesIt) {
+  testing::SdkEngine sdk;
+  testing::EventLog events;
+  InAppReview& review = sdk.Get<InAppReview>();
+  std::vector<std::string> answers;
+  review.RequestReviewFlow([&](std::optional<ReviewToken> token, const std::string&) {
+    review.LaunchReviewFlow(*token, [&](const std::string& error) { answers.push_back(error); });
+  });
+  sdk.Frames(2);
+  Button* star = FindActiveButton(sdk.engine.world(), "ReviewStar4");
+  ASSERT_NE(star, nullptr) << "the dialog is up";
+  EXPECT_TRUE(answers.empty()) << "no answer while the dialog shows";
+  star->Press();
+  sdk.Frames(2);
+  EXPECT_EQ(FindActiveButton(sdk.engine.world(), "ReviewStar4"), nullptr);
+  EXPECT_EQ(answers, std::vector<std::string>{""});
+  ASSERT_FALSE(events.Of("review").empty());
+  EXPECT_EQ(events.Of("review").back()["stars"], 4);
 }
 
 }  // namespace
