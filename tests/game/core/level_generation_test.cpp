@@ -167,5 +167,25 @@ TEST_F(LevelGenerationTest, TheHintShowsAndHidesWithTheLevel) {
   EXPECT_FALSE(loader.level->child(1).activeSelf());
 }
 
+TEST_F(LevelGenerationTest, TheSecondLoaderOnlyLabelsTheLevelAndRaisesBothCountersOnAWin) {
+  PreferenceManager::SetCurrentLevel(4);
+  engine_.scenes().SetBuildList({{"gameScene", [this](engine::Scene& scene) {
+                                    auto& loader = scene.CreateObject("LevelGenerator").AddComponent<LevelGenerator>();
+                                    loader.gameLevelSettings = &levels_;
+                                    loader.m__gameSettings = &general_;
+                                    loader.leveltext_winPanel = &scene.CreateObject("Win").AddComponent<engine::Text>();
+                                  }}});
+  engine_.scenes().LoadScene("gameScene");
+  engine_.RunFrame(1.0f / 60.0f);
+  engine_.RunFrame(1.0f / 60.0f);
+  LevelGenerator& loader = *LevelGenerator::instance;
+  EXPECT_EQ(loader.leveltext_winPanel->text, "Level4") << "no space after the word";
+  EXPECT_EQ(loader.gameObject().childCount(), 0u) << "it places nothing";
+  loader.winlevelUpdateValues();
+  EXPECT_EQ(PreferenceManager::GetCurrentLevel(), 5);
+  EXPECT_EQ(PreferenceManager::GetMaxLevel(), 5);
+  EXPECT_EQ(progression_events_, (std::vector<std::string>{"Start Level4", "Complete Level4"}));
+}
+
 }  // namespace
 }  // namespace game
