@@ -26,7 +26,9 @@
 namespace game {
 
 /// "AudioManager": the AudioManager with two child sources, "MusicSource" (looping, volume 0.4)
-/// and "SoundSource" (volume 1). Meant for the first scene that runs; it then outlives it.
+/// and "SoundSource" (volume 1). Meant for every scene a run may start in; the first copy outlives
+/// its scene, later ones keep only their silent sources. Instantiate it as a root: the whole root
+/// of the live copy is kept across loads.
 engine::Prefab AudioManagerPrefab();
 
 /// "GameSoundManager": the per-scene player of the car's sounds, its clips set.
