@@ -4,6 +4,9 @@
 #include "content/scenes/main_camera.h"
 #include "content/scenes/ui_parts.h"
 #include "engine/tween/tweens.h"
+#include "game/services/gameanalytics_init.h"
+#include "game/shell/audio_prefabs.h"
+#include "game/shell/toast_prefab.h"
 
 namespace game::content {
 namespace {
@@ -12,8 +15,16 @@ namespace {
 const engine::Color kSplashBackground = engine::Color::FromRgba8(0xF6E7D8FF);    // warm paper
 const engine::Color kMainMenuBackground = engine::Color::FromRgba8(0xE4F2DEFF);  // mint
 
+/// What every scene holds: the audio manager (the first one made is kept across loads; later
+/// copies give way) and the analytics start-up.
+void AddAppServices(engine::Scene& scene) {
+  scene.Instantiate(game::AudioManagerPrefab());
+  scene.CreateObject("GameAnalytics").AddComponent<game::GameanalyticsInit>();
+}
+
 /// The splash: the game's name for a moment, then straight into the game.
 void BuildSplash(engine::Scene& scene) {
+  AddAppServices(scene);
   AddMainCamera(scene, kSplashBackground);
   engine::Object& canvas = AddCanvas(scene, "SplashCanvas", 0);
   AddLabel(canvas, "Title", {{0.5f, 0.6f}, {0, 0}, {900, 220}}, "INKROAD", 190);
@@ -23,14 +34,25 @@ void BuildSplash(engine::Scene& scene) {
     scenes.LoadScene(kGameScene);
   });
 }
-void BuildMainMenu(engine::Scene& scene) { AddMainCamera(scene, kMainMenuBackground); }
+void BuildMainMenu(engine::Scene& scene) {
+  AddAppServices(scene);
+  AddMainCamera(scene, kMainMenuBackground);
+  scene.Instantiate(game::ToastPrefab());
+}
+
+void BuildLevelScene(engine::Scene& scene, const std::shared_ptr<const GameConfiguration>& configuration) {
+  AddAppServices(scene);
+  scene.Instantiate(game::GameSoundManagerPrefab());
+  scene.Instantiate(game::ToastPrefab());
+  BuildGameScene(scene, configuration);
+}
 
 }  // namespace
 
 std::vector<engine::SceneDefinition> BuildList(const std::shared_ptr<const GameConfiguration>& configuration) {
   return {
       {kSplashScene, BuildSplash},
-      {kGameScene, [configuration](engine::Scene& scene) { BuildGameScene(scene, configuration); }},
+      {kGameScene, [configuration](engine::Scene& scene) { BuildLevelScene(scene, configuration); }},
       {kMainMenuScene, BuildMainMenu},
   };
 }

@@ -16,7 +16,7 @@ float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-Vec2 ScreenSize(const ServiceRegistry& services) {
+Vec2 ScreenPixelSize(const ServiceRegistry& services) {
   const Screen* screen = services.Find<Screen>();
   const Screen fallback;
   const Screen& s = screen ? *screen : fallback;

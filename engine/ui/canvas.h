@@ -14,7 +14,7 @@ namespace engine {
 class ServiceRegistry;
 
 /// The screen in pixels: the registered Screen service, or the default screen when none is.
-Vec2 ScreenSize(const ServiceRegistry& services);
+Vec2 ScreenPixelSize(const ServiceRegistry& services);
 
 class Canvas : public Component {
  public:
@@ -32,7 +32,7 @@ class Canvas : public Component {
   float scaleFactor() const;
   /// The canvas's size in canvas units (the screen divided by the scale factor).
   Vec2 size() const;
-  Vec2 screenSize() const { return ScreenSize(services()); }
+  Vec2 screenSize() const { return ScreenPixelSize(services()); }
 
   /// The scale factor for a screen and reference resolution; `match` as matchWidthOrHeight.
   static float ScaleFactorFor(Vec2 screen, Vec2 reference, float match);

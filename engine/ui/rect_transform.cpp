@@ -63,7 +63,7 @@ UiPlacement RectTransform::PlacementOf(const Object& object) {
   UiPlacement placement;
   if (!RootCanvasOn(*chain.back())) {
     // Not on a canvas: lay out against the bare screen, one unit per pixel.
-    placement.rect = {{0.0f, 0.0f}, ScreenSize(object.scene().world().services())};
+    placement.rect = {{0.0f, 0.0f}, ScreenPixelSize(object.scene().world().services())};
   }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) placement = Place(**it, placement);
   return placement;
