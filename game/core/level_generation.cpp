@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/object/scene.h"
+#include "engine/object/single_instance.h"
 #include "engine/platform/random.h"
 #include "engine/runtime/engine.h"
 #include "game/core/game_scne_manager.h"
@@ -10,17 +11,6 @@
 
 namespace game {
 namespace {
-
-/// Keeps the first live copy of a singleton; a later copy destroys its whole object.
-template <class T>
-bool ClaimInstance(engine::Handle<T>& instance, T& self) {
-  if (instance && instance.get() != &self) {
-    engine::Destroy(self.gameObject());
-    return false;
-  }
-  instance = &self;
-  return true;
-}
 
 void SetLabel(const engine::Handle<engine::Text>& label, const std::string& text) {
   if (engine::Text* shown = label.get()) shown->text = text;
@@ -35,7 +25,7 @@ std::size_t LevelGeneration::LevelListIndex(int levelNumber, std::size_t count) 
   return (number - 1) % count;
 }
 
-void LevelGeneration::Awake() { ClaimInstance(instance, *this); }
+void LevelGeneration::Awake() { engine::ClaimSingleInstance(instance, *this); }
 
 void LevelGeneration::Start() {
   allLevels = gameLevelSettings->game_levels;
@@ -128,7 +118,7 @@ void LevelGeneration::uiItemsStatus(bool status) {
   }
 }
 
-void LevelGenerator::Awake() { ClaimInstance(instance, *this); }
+void LevelGenerator::Awake() { engine::ClaimSingleInstance(instance, *this); }
 
 void LevelGenerator::Start() {
   // The screen is portrait on every platform we run on; there is no orientation to force.

@@ -2,17 +2,15 @@
 
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
+#include "engine/object/single_instance.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/preference_manager.h"
 
 namespace game {
 
 void AudioManager::Awake() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(*this);  // the component only: the copy's object and sources stay
-    return;
-  }
-  instance = this;
+  // A later copy removes only itself: its object and sources stay.
+  if (!engine::ClaimSingleInstance(instance, *this, engine::DuplicateCopy::DestroyComponent)) return;
   if (auto* scenes = services().Find<engine::SceneManager>()) scenes->DontDestroyOnLoad(gameObject());
 }
 

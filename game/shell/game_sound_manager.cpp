@@ -2,16 +2,13 @@
 
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
+#include "engine/object/single_instance.h"
 #include "game/shell/audio_manager.h"
 
 namespace game {
 
 void GameSoundManager::Awake() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  instance = this;
+  engine::ClaimSingleInstance(instance, *this);
 }
 
 void GameSoundManager::Start() {

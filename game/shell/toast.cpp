@@ -2,18 +2,14 @@
 
 #include "engine/base/log.h"
 #include "engine/object/scene.h"
+#include "engine/object/single_instance.h"
 #include "game/shell/toast_fade.h"
 
 namespace game {
 
 void Toast::Awake() {
   canvasGroup = GetComponent<engine::CanvasGroup>();
-  const Toast* live = Instance.get();
-  if (live && live != this && !live->gameObject().isDestroying()) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  Instance = this;
+  engine::ClaimSingleInstance(Instance, *this);
 }
 
 void Toast::Show(const std::string& text) {
