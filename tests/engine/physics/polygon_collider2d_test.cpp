@@ -56,6 +56,20 @@ TEST_F(PolygonColliderTest, GrowingABandKeepsEveryExistingPiece) {
   EXPECT_TRUE(collider.OverlapPoint(stroke[30]));
 }
 
+TEST_F(PolygonColliderTest, GrowingABandByItsEndsLeavesWhatSettingTheWholeGrownPathLeaves) {
+  std::vector<Vec2> stroke;
+  for (int i = 0; i < 30; ++i) stroke.push_back({0.12f * static_cast<float>(i), 0.5f * std::sin(0.3f * i)});
+  auto& grown = Make("Grown", {0, 0}).AddComponent<PolygonCollider2D>();
+  auto& set = Make("Set", {0, 0}).AddComponent<PolygonCollider2D>();
+  BuildBand(stroke, 0.1f, [&](const std::vector<Vec2>& outline) {
+    grown.GrowBand(outline.front(), outline.back());
+    set.SetPath(outline);
+    ASSERT_EQ(std::vector<Vec2>(grown.points().begin(), grown.points().end()), outline);
+    EXPECT_EQ(grown.shapeCount(), set.shapeCount()) << "at " << outline.size() << " points";
+  });
+  EXPECT_TRUE(grown.OverlapPoint(stroke[15]));
+}
+
 TEST_F(PolygonColliderTest, AnyOtherChangeRebuildsThePiecesFromTheWholePath) {
   Object& wall = Make("Wall", {0, 0});
   auto& collider = wall.AddComponent<PolygonCollider2D>();
