@@ -63,7 +63,7 @@ void BM_AddPointLateAgainstEarlyInA2000PointStroke(benchmark::State& state) {
     const double late = feed(kLateFrom, kLateTo);
     lateSeconds += late;
     state.SetIterationTime(late);
-    benchmark::DoNotOptimize(line.polygon2DPoints.data());
+    benchmark::DoNotOptimize(line.polygon2DPoints.back());
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["early_us_per_point"] = 1e6 * earlySeconds / runs / (kEarlyTo - kEarlyFrom);

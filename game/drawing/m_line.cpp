@@ -50,11 +50,13 @@ void MLine::setPoint(engine::Vec2 newPoint) {
   // the normal (-1, 0).
   angle = std::atan2(newPoint.x - previous.x, -(newPoint.y - previous.y));
   const engine::Vec2 normal(std::cos(angle), std::sin(angle));
-  polygon2DPoints.push_back(newPoint + halfWidth * normal);
-  polygon2DPoints.insert(polygon2DPoints.begin(), newPoint - halfWidth * normal);
-  // The collider keeps every existing convex piece of a band grown at both ends and only adds
-  // the new end quad, so this costs the same at any stroke length.
-  if (engine::PolygonCollider2D* collider = polygonCollider2D.get()) collider->SetPath(polygon2DPoints);
+  const engine::Vec2 left = newPoint + halfWidth * normal;
+  const engine::Vec2 right = newPoint - halfWidth * normal;
+  polygon2DPoints.push_back(left);
+  polygon2DPoints.push_front(right);
+  // The collider's path becomes this same outline, grown at both ends: it keeps its convex
+  // pieces and adds only the new end quad, so a point costs the same at any stroke length.
+  if (engine::PolygonCollider2D* collider = polygonCollider2D.get()) collider->GrowBand(right, left);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 // ends at it (the first point's across (-1, 0), whatever the stroke does next).
 
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -31,7 +32,8 @@ class MLine : public engine::Component {
   engine::Handle<engine::PolygonCollider2D> polygonCollider2D;  ///< the band outline, same object
   static inline float halfWidth = 0.0f;  ///< half the band's width; set by every new line
   static inline float angle = 0.0f;      ///< radians; the left normal of the latest segment
-  std::vector<engine::Vec2> polygon2DPoints;       ///< the collider outline, in path order
+  /// The collider outline, in path order; it grows at both ends.
+  std::deque<engine::Vec2> polygon2DPoints;
   engine::Handle<engine::LineRenderer> mlineRendrer;
   std::vector<engine::Vec2> mpoints;               ///< sampled stroke points, oldest first
   float alpha = 1.0f;                              ///< opacity of the line
@@ -57,8 +59,8 @@ class MLine : public engine::Component {
   void SetRigidBodyType(engine::RigidbodyType2D type);
 
  private:
-  /// Appends a point, then the renderer's last position and the outline's two edge points, and
-  /// hands the whole outline to the collider.
+  /// Appends a point, then the renderer's last position and the outline's two edge points; the
+  /// collider's path grows to the same outline.
   void setPoint(engine::Vec2 newPoint);
 };
 

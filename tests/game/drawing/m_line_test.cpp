@@ -19,7 +19,8 @@ using engine::Vec2;
 
 constexpr float kHalf = kLineWidth * 0.5f;
 
-void ExpectPoints(const std::vector<Vec2>& actual, const std::vector<Vec2>& expected) {
+template <class Points>
+void ExpectPoints(const Points& actual, const std::vector<Vec2>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_NEAR(actual[i].x, expected[i].x, 1e-5f) << "point " << i;
@@ -54,7 +55,7 @@ TEST_F(MLineTest, AStrokeThatTurnsBackOnItselfSwapsItsSidesAfterTheTurnAndStaysS
   // Drawn back to the left, the newest left edge point lies below the stroke.
   ExpectPoints(line.polygon2DPoints,
                {{0.5f, kHalf}, {1, -kHalf}, {kHalf, 0}, {-kHalf, 0}, {1, kHalf}, {0.5f, -kHalf}});
-  ExpectPoints(line.polygonCollider2D->points(), line.polygon2DPoints);
+  ExpectPoints(line.polygonCollider2D->points(), {line.polygon2DPoints.begin(), line.polygon2DPoints.end()});
   for (Vec2 inside : {Vec2(0.25f, 0.05f), Vec2(0.75f, -0.05f), Vec2(0.95f, 0.1f)}) {
     EXPECT_TRUE(line.polygonCollider2D->OverlapPoint(inside)) << inside.x << ", " << inside.y << " is solid";
   }
@@ -74,7 +75,7 @@ TEST_F(MLineTest, TheFirstPointsEdgePointsLieAcrossMinusXWhateverWayTheStrokeGoe
     SCOPED_TRACE(std::to_string(direction.x) + ", " + std::to_string(direction.y));
     MLine& line = LineThrough({first, first + direction});
     ASSERT_EQ(line.polygon2DPoints.size(), 4u);
-    ExpectPoints({line.polygon2DPoints[1], line.polygon2DPoints[2]},
+    ExpectPoints(std::vector<Vec2>{line.polygon2DPoints[1], line.polygon2DPoints[2]},
                  {{first.x + kHalf, first.y}, {first.x - kHalf, first.y}});
   }
 }
@@ -116,7 +117,7 @@ TEST_F(MLineTest, EveryLineTakesHalfTheLatestLinesEndWidthAsItsBandWidth) {
 
   NewLine();  // the game's template, made while the first line is still drawn
   first.Updateline({1, 0});
-  ExpectPoints({first.polygon2DPoints.front(), first.polygon2DPoints.back()}, {{1, -kHalf}, {1, kHalf}});
+  ExpectPoints(std::vector<Vec2>{first.polygon2DPoints.front(), first.polygon2DPoints.back()}, {{1, -kHalf}, {1, kHalf}});
 }
 
 struct SkinCase {
