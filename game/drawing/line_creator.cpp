@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/object/scene.h"
+#include "engine/object/single_instance.h"
 #include "engine/object/world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
@@ -21,13 +22,7 @@ void MakeDynamic(const engine::Object& object) {
 
 }  // namespace
 
-void LineCreator::Awake() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-}
+void LineCreator::Awake() { engine::ClaimSingleInstance(instance, *this); }
 
 void LineCreator::Start() { ResetValues(); }
 

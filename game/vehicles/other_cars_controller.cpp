@@ -1,18 +1,11 @@
 #include "game/vehicles/other_cars_controller.h"
 
-#include "engine/object/object.h"
-#include "engine/object/scene.h"
+#include "engine/object/single_instance.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace game {
 
-void OtherCarsController::Awake() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-}
+void OtherCarsController::Awake() { engine::ClaimSingleInstance(instance, *this); }
 
 void OtherCarsController::moveTheCar(bool status) {
   if (status) {
