@@ -1,17 +1,21 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/scenes/flow_panels.h"
 #include "content/scenes/main_camera.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_parts.h"
-#include "engine/scene/scene_manager.h"
+#include "engine/platform/application.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "game/core/game_scne_manager.h"
 #include "game/core/level_generation.h"
 
 namespace game::content {
 namespace {
 
 const engine::Color kSky = engine::Color::FromRgba8(0xDCEFF5FF);  // pale sky
+/// The store's details page of an app, before its package identifier ("rate us").
+constexpr const char* kStoreDetailsPage = "https://play.google.com/store/apps/details?id=";
 
 /// The big "LEVEL N" banner of the level start: it shows, then fades away.
 engine::Text& AddStartBanner(engine::Object& canvas, engine::Tweens& tweens) {
@@ -39,10 +43,16 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   engine::Text& startLabel = AddStartBanner(canvas, services.Get<engine::Tweens>());
   engine::Object& prompt = AddElement(canvas, "DrawPrompt", {{0.5f, 0.18f}, {0, 0}, {900, 120}});
   AddLabel(prompt, "DrawPromptText", {{0.5f, 0.5f}, {0, 0}, {900, 120}}, "Draw one line for the car", 58);
-  engine::SceneManager& scenes = services.Get<engine::SceneManager>();
-  engine::Button& replay = AddButton(canvas, "ReplayButton", {{1.0f, 1.0f}, {-110, -110}, {150, 150}}, "\u21BB",
-                                     [&scenes] { scenes.LoadScene(kGameScene); });
-  replay.gameObject().SetActive(false);  // shown once the player starts drawing
+
+  engine::Object& managerObject = scene.CreateObject("Game_scneManager");
+  auto& manager = managerObject.AddComponent<game::Game_scneManager>();
+  manager.generalGameSettings = &configuration->general;
+  manager.storeDetailsPage = kStoreDetailsPage;
+  engine::Object& replay = AddFlowInterface(scene, canvas, manager);
+  if (auto* app = services.Find<engine::Application>()) {  // the only addresses the game may open
+    app->AllowUrl(configuration->general.moreGamesLink);
+    app->AllowUrl(kStoreDetailsPage + app->identifier());
+  }
 
   engine::Object& loaderObject = scene.CreateObject("LevelGeneration");
   auto& loader = loaderObject.AddComponent<game::LevelGeneration>();
@@ -51,7 +61,7 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   loader.levletextmainview = &levelLabel;
   loader.startLevelPanelTxt = &startLabel;
   loader.uiItems = {prompt};
-  loader.replayButton = replay.gameObject();
+  loader.replayButton = replay;
 }
 
 }  // namespace game::content

@@ -1,6 +1,7 @@
 #pragma once
 // The game scene: one level attempt. The level loader places the saved level and the selected
-// car; the interface shows the level number, a prompt to draw, and the replay button.
+// car; the level flow manager runs the attempt; the interface shows the level number, a prompt
+// to draw, the in-level buttons and the result and pause panels.
 
 #include <memory>
 

@@ -25,6 +25,16 @@ engine::Object& AddElement(engine::Object& parent, const std::string& name, cons
   return object;
 }
 
+engine::Object& AddBackdrop(engine::Object& parent, const std::string& name, engine::Color color) {
+  engine::Object& object = parent.CreateChild(name);
+  auto& rect = object.AddComponent<engine::RectTransform>();
+  rect.anchorMin = {0.0f, 0.0f};
+  rect.anchorMax = {1.0f, 1.0f};
+  rect.sizeDelta = {0.0f, 0.0f};
+  object.AddComponent<engine::UiImage>().color = color;
+  return object;
+}
+
 engine::Object& AddPanel(engine::Object& parent, const std::string& name, const UiPlace& place, engine::Color color) {
   engine::Object& object = AddElement(parent, name, place);
   auto& image = object.AddComponent<engine::UiImage>();
@@ -51,8 +61,8 @@ engine::Text& AddLabel(engine::Object& parent, const std::string& name, const Ui
 }
 
 engine::Button& AddButton(engine::Object& parent, const std::string& name, const UiPlace& place,
-                          const std::string& caption, std::function<void()> onClick) {
-  engine::Object& object = AddPanel(parent, name, place, palette::kButton);
+                          const std::string& caption, std::function<void()> onClick, engine::Color color) {
+  engine::Object& object = AddPanel(parent, name, place, color);
   auto& button = object.AddComponent<engine::Button>();
   button.AddListener(std::move(onClick));
   AddLabel(object, name + "Caption", {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, caption, place.size.y * 0.45f,

@@ -18,6 +18,9 @@ inline const engine::Color kInk = engine::Color::FromRgba8(0x2B2D42FF);       //
 inline const engine::Color kPaper = engine::Color::FromRgba8(0xFFFDF7FF);     ///< light text and panels
 inline const engine::Color kButton = engine::Color::FromRgba8(0xFFB84DFF);    ///< warm orange buttons
 inline const engine::Color kShadowPanel = engine::Color::FromRgba8(0x2B2D42B0);
+inline const engine::Color kDim = engine::Color::FromRgba8(0x2B2D4299);       ///< behind a panel over the level
+inline const engine::Color kFrame = engine::Color::FromRgba8(0xE8EEF2FF);     ///< an empty picture area
+inline const engine::Color kGo = engine::Color::FromRgba8(0x5CC28AFF);        ///< the button that moves on
 }  // namespace palette
 
 /// Where an element sits inside its parent: anchored at `anchor` (0..1 of the parent), with its
@@ -32,6 +35,8 @@ struct UiPlace {
 engine::Object& AddCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
 /// A plain UI element (RectTransform only) under `parent`.
 engine::Object& AddElement(engine::Object& parent, const std::string& name, const UiPlace& place);
+/// A flat cover stretched over the whole of `parent`; it takes the taps meant for what lies beneath.
+engine::Object& AddBackdrop(engine::Object& parent, const std::string& name, engine::Color color);
 /// A rounded panel.
 engine::Object& AddPanel(engine::Object& parent, const std::string& name, const UiPlace& place, engine::Color color);
 /// A bold label filling `place`.
@@ -39,6 +44,7 @@ engine::Text& AddLabel(engine::Object& parent, const std::string& name, const Ui
                        float fontSize, engine::Color color = palette::kInk);
 /// A rounded button with a bold caption; `onClick` runs on a tap.
 engine::Button& AddButton(engine::Object& parent, const std::string& name, const UiPlace& place,
-                          const std::string& caption, std::function<void()> onClick);
+                          const std::string& caption, std::function<void()> onClick,
+                          engine::Color color = palette::kButton);
 
 }  // namespace game::content

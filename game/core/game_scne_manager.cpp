@@ -1,9 +1,40 @@
 #include "game/core/game_scne_manager.h"
 
-#include "engine/object/object.h"
+#include <algorithm>
+
+#include "engine/audio/audio_library.h"
+#include "engine/base/log.h"
 #include "engine/object/scene.h"
+#include "engine/object/world.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/platform/application.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/sdk/analytics.h"
+#include "engine/time/time.h"
+#include "game/core/constants.h"
+#include "game/core/preference_manager.h"
+#include "game/core/shell_calls.h"
+#include "game/services/constant.h"
 
 namespace game {
+namespace {
+
+constexpr int kGameSceneBuildIndex = 1;  ///< every attempt is a fresh load of the game scene
+
+bool AdsSwitchedOn() { return Constants::showAllAds == "1"; }
+
+int CurrentLevel() { return PreferenceManager::GetCurrentLevel(); }
+
+void SetActive(const engine::Handle<engine::Object>& object, bool active) {
+  if (engine::Object* target = object.get()) target->SetActive(active);
+}
+
+void ClearPickedUp() {
+  Constants::coinsCollected = 0;
+  Constants::keyCollected = 0;
+}
+
+}  // namespace
 
 void Game_scneManager::Awake() {
   if (instance && instance.get() != this) {
@@ -12,5 +43,268 @@ void Game_scneManager::Awake() {
   }
   instance = this;
 }
+
+void Game_scneManager::Start() {
+  // 1. The screen is portrait on every platform we run on: there is no orientation to force.
+  shell_calls::PlayGameMusic();
+  ads_.Find(world());
+  StartLoadAds();
+  Constants::levelComplete = false;
+  Constants::levelEnd = false;
+  StartRoutine(StaticCars());
+  Constants::turnOffNoDrawZone = false;
+  CheckMaxLevel();
+  if (generalGameSettings) {
+    for (const ShopCars& shopCar : generalGameSettings->shopCarsList) levelsToCheck.push_back(shopCar.levelNumberToOpen);
+  }
+  HintControlAtStart();
+  CarUnlockedLevelAlert();
+  if (ads_.secondaryPresent()) engine::Log::Info("Mediation Handler found");
+  if (ads_.primaryPresent()) engine::Log::Info("Ads Manager found");
+  Tutorials();
+  AddUnlockData();
+  TreasureKeysCheck();
+  const int level = CurrentLevel();
+  if (level == 5 || level == 15) StartRoutine(RequestAppReview());
+}
+
+void Game_scneManager::Update() {
+  CoinTextUpdate();
+  ShowFinalFrame();
+  FreeHintPointerCheck();
+  TutorialDismissal();
+}
+
+void Game_scneManager::StartLoadAds() {
+  ads_.PrepareInterstitials();
+  if (AdsSwitchedOn()) StartRoutine(ShowBanner());
+}
+
+void Game_scneManager::CheckMaxLevel() {
+  for (const auto* button : {&nextLevelButton, &skipLevelButton, &skipLevelButton2}) SetActive(*button, true);
+}
+
+void Game_scneManager::CoinTextUpdate() {
+  const int saved = PreferenceManager::GetCoinsCount();
+  if (engine::Text* text = coinText.get()) text->text = std::to_string(saved);
+  if (engine::Text* text = tempCoinText.get()) text->text = std::to_string(saved + Constants::coinsCollected);
+}
+
+engine::Routine Game_scneManager::StaticCars() {
+  co_await engine::Wait(0.8f);
+  car = world().FindObjectOfType<CarControllerDB>();
+  enemyCar = world().FindObjectOfType<OtherCarsController>();
+  if (OtherCarsController* enemy = enemyCar.get()) {
+    if (auto* body = enemy->GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::RigidbodyType2D::Static);
+  }
+}
+
+engine::Routine Game_scneManager::ShowBanner() {
+  co_await engine::Wait(1.0f);
+  if (ads_.primaryPresent()) ads_.ShowSceneStartBanner();
+}
+
+// --- the car's reports ---
+
+void Game_scneManager::LevelCompleteActive() {
+  Constant::MissionOrLevelCompletedEventLog("Game", CurrentLevel());  // the win step has already advanced it
+  Constants::turnOffNoDrawZone = false;
+  Constants::TryCount += 1;
+  CheckMaxLevel();
+  PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + Constants::coinsCollected);
+  PreferenceManager::SetKeyCount(std::min(PreferenceManager::GetKeyCount() + Constants::keyCollected, kMaxKeys));
+  for (const auto* shown : {&coinDisplay, &levelCompletePanel, &screenshot}) SetActive(*shown, true);
+  shell_calls::PlayWinMusic();
+  StartRoutine(AdsLoading());
+  // The picked-up counts stay until the next level's load clears them.
+}
+
+void Game_scneManager::playerWinLevel() { SetActive(levelCompletePanel, true); }
+
+void Game_scneManager::LevelFailActive() {
+  if (const engine::Object* panel = levelCompletePanel.get(); panel && panel->activeInHierarchy()) {
+    return;  // a destruction after the win changes nothing
+  }
+  if (PreferenceManager::GetFirstTimeLose() == 0 && CurrentLevel() > 2) PreferenceManager::SetFirstTimeLose(1);
+  Constants::turnOffNoDrawZone = false;
+  Constants::TryCount += 1;
+  CheckMaxLevel();
+  ClearPickedUp();
+  SetActive(coinDisplay, false);
+  SetActive(levelFailedPanel, true);
+  SetActive(screenshot2, true);
+  shell_calls::PlayLoseMusic();
+  StartRoutine(AdsLoading());
+}
+
+void Game_scneManager::playerLoseLevel() {
+  SetActive(levelFailedPanel, true);
+  Constant::MissionOrLevelFailEventLog("Game", PreferenceManager::GetInt(PreferenceManager::kCurrentLevel, 0));
+  const int losses = PreferenceManager::GetInt(PreferenceManager::kPlayerLoseTimes, 0) + 1;
+  const int wrapAt = generalGameSettings ? generalGameSettings->showInterstitialAfter_n_lose : 0;
+  PreferenceManager::SetInt(PreferenceManager::kPlayerLoseTimes, losses < wrapAt ? losses : 0);
+}
+
+// --- interstitial pacing ---
+
+engine::Routine Game_scneManager::AdsLoading() {
+  co_await engine::Wait(0.5f);
+  if (!AdsSwitchedOn()) co_return;
+  if (PreferenceManager::GetInt(PreferenceManager::kOpenLevels, 1) <= 10) {
+    LoadAdsByTryCount();
+  } else {
+    LoadAds();
+  }
+}
+
+void Game_scneManager::LoadAdsByTryCount() {
+  if (Constants::TryCount > 1 && PreferenceManager::GetInt(PreferenceManager::kOpenLevels, 0) > 2) {
+    Constants::TryCount = 0;
+    LoadAds();
+  }
+}
+
+void Game_scneManager::LoadAds() {
+  if (!ads_.ShowReadyInterstitial()) engine::Log::Info("No Ads Shown");
+}
+
+void Game_scneManager::RewardedAd(const std::function<void()>& adsManagerDelegate,
+                                  const std::function<void()>& mediationHandlerDelegate) {
+  if (AdsSwitchedOn() && ads_.ShowReadyRewarded(adsManagerDelegate, mediationHandlerDelegate)) return;
+  shell_calls::ShowToast("Network not available");
+  engine::Log::Info("No Ads Found For Skip Reward!");
+}
+
+// --- navigation ---
+
+void Game_scneManager::loadNextLevel() {
+  RestoreTimeScale();
+  SendDesignEvent("Game:NextLevel:BtnPressed");
+  shell_calls::PlayClick();
+  ClearPickedUp();
+  LoadGameScene();
+}
+
+void Game_scneManager::replayLevelinGame() {
+  RestoreTimeScale();
+  SendDesignEvent("Game:Replay:BtnPressed");
+  shell_calls::PlayClick();
+  Constants::TryCount += 1;
+  engine::Log::Info("TryCount replayIngame: " + std::to_string(Constants::TryCount));
+  ClearPickedUp();
+  // The in-level replay takes its chance whatever the remote ad switch says.
+  if (PreferenceManager::GetMaxLevel() > 2) LoadAdsByTryCount();
+  PreferenceManager::SetCurrentLevel(CurrentLevel());
+  LoadGameScene();
+}
+
+void Game_scneManager::restartLevelatEnd() {
+  RestoreTimeScale();
+  SendDesignEvent("Game:LevelFailedReplay:BtnPressed");
+  shell_calls::PlayClick();
+  Constants::TryCount += 1;
+  engine::Log::Info("TryCount replayIngame: " + std::to_string(Constants::TryCount));
+  ClearPickedUp();
+  PreferenceManager::SetCurrentLevel(CurrentLevel());
+  LoadGameScene();
+}
+
+void Game_scneManager::skipCurentLevel_btn() {
+  SendDesignEvent("Game:SkipLevel:BtnPressed");
+  shell_calls::PlayClick();
+  // The reward may come after this manager is gone (its scene unloaded): it is then dropped.
+  const auto reward = [self = engine::Handle<Game_scneManager>(this)] {
+    if (Game_scneManager* manager = self.get()) manager->SkipCurrentLevel();
+  };
+  RewardedAd(reward, reward);
+}
+
+void Game_scneManager::SkipCurrentLevel() {
+  // From the highest level reached, not the one on screen: skipping an old level moves on.
+  const int open = PreferenceManager::GetMaxLevel();
+  PreferenceManager::SetCurrentLevel(open + 1);
+  PreferenceManager::SetMaxLevel(open + 1);
+  Constants::TryCount = 0;
+  ClearPickedUp();
+  SendDesignEvent("Game:SkipLevel:RewardGiven");
+  RestoreTimeScale();
+  LoadGameScene();
+}
+
+void Game_scneManager::ClickonHomeBtn() {
+  RestoreTimeScale();
+  SendDesignEvent("Game:HomeBtnPressed");
+  shell_calls::PlayClick();
+  // The picked-up counts are left alone: the next failure, next, replay, restart or skip clears them.
+}
+
+void Game_scneManager::click_pauseBtn() {
+  SendDesignEvent("Game:PausePressed");
+  Invoke(&Game_scneManager::stopTimeScale, 0.1f);
+}
+
+void Game_scneManager::resume_Game() { RestoreTimeScale(); }
+
+void Game_scneManager::show_levelList() { SendDesignEvent("Game:WinPanel:LevelListOpened"); }
+
+void Game_scneManager::close_levelList() { SendDesignEvent("Game:WinPanel:LevelListClosed"); }
+
+void Game_scneManager::clickOnMoreGames() {
+  SendDesignEvent("Game:Settings:MoreGamesPressed");
+  if (!generalGameSettings) return;
+  if (auto* app = services().Find<engine::Application>()) app->OpenURL(generalGameSettings->moreGamesLink);
+}
+
+void Game_scneManager::RateUs() {
+  if (auto* app = services().Find<engine::Application>()) app->OpenURL(storeDetailsPage + app->identifier());
+}
+
+void Game_scneManager::playClikAudio() {
+  engine::AudioSource* source = AudioSourceUI.get();
+  const auto* library = services().Find<engine::AudioLibrary>();
+  if (!source || !library || !generalGameSettings) return;
+  source->clip = library->Find(generalGameSettings->click_sound);
+  source->Play();
+}
+
+void Game_scneManager::Applybackground() {
+  // The scene's background objects show the selected page once the page shop joins the game.
+}
+
+void Game_scneManager::stopTimeScale() { services().Get<engine::Time>().timeScale = 0.0f; }
+
+// --- prompts around the level: they join with the hint, tutorial, shop and review features ---
+
+void Game_scneManager::HintControlAtStart() {}
+
+void Game_scneManager::CarUnlockedLevelAlert() {}
+
+void Game_scneManager::Tutorials() {}
+
+void Game_scneManager::AddUnlockData() {}
+
+void Game_scneManager::TreasureKeysCheck() {}
+
+engine::Routine Game_scneManager::RequestAppReview() { co_return; }
+
+void Game_scneManager::FreeHintPointerCheck() {}
+
+void Game_scneManager::TutorialDismissal() {}
+
+void Game_scneManager::ShowFinalFrame() {}
+
+// --- helpers ---
+
+void Game_scneManager::RestoreTimeScale() {
+  CancelInvoke(&Game_scneManager::stopTimeScale);
+  services().Get<engine::Time>().timeScale = 1.0f;
+}
+
+void Game_scneManager::SendDesignEvent(const std::string& id) {
+  // Straight to the analytics service with the id alone: no log line, no custom event.
+  if (auto* analytics = services().Find<engine::Analytics>()) analytics->DesignEvent(id);
+}
+
+void Game_scneManager::LoadGameScene() { services().Get<engine::SceneManager>().LoadScene(kGameSceneBuildIndex); }
 
 }  // namespace game

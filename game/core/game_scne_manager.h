@@ -1,10 +1,35 @@
 #pragma once
-// The level flow manager of the game scene. This first part holds what the level loader reaches
-// through it: the live instance and the hint control.
+// The level flow manager of the game scene. It starts each level attempt (music, ads, the
+// per-attempt flags, the start-up prompts), keeps the coin counters on screen, turns the car's
+// win and loss reports into the level-complete and level-failed panels, commits the coins and
+// keys of a won attempt, paces interstitial ads and handles the navigation buttons.
+//
+// Every attempt is a fresh load of the game scene: next, replay, restart and skip all load it
+// again, and the new manager starts from saved progress and the run-time state (Constants).
+//
+// Timelines it serves (seconds after the car reaches the flag, or after its destruction starts):
+//   win:  1.5 LevelCompleteActive (panel, commits), 2.0 playerWinLevel and the interstitial chance
+//   lose: 1.5 LevelFailActive (panel), 2.0 the interstitial chance, 3.0 playerLoseLevel
+//
+// Pause freezes the game 0.1 s after the press. Every operation that restores the time scale
+// (resume, home, next, replay, restart, skip) also cancels a freeze still pending, so a resume
+// pressed inside that window wins and the game keeps running.
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
 #include "engine/base/handle.h"
 #include "engine/object/component.h"
+#include "engine/object/object.h"
+#include "engine/time/routine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/ad_components.h"
+#include "game/core/game_settings.h"
+#include "game/vehicles/car_controller_db.h"
+#include "game/vehicles/other_cars_controller.h"
 
 namespace game {
 
@@ -12,9 +37,114 @@ class Game_scneManager : public engine::Component {
  public:
   static inline engine::Handle<Game_scneManager> instance;  ///< the one live manager
 
-  engine::Handle<engine::Button> hintButton;  ///< its parent object is the visible hint control
+  static constexpr int kMaxKeys = 3;  ///< saved keys never exceed this (the treasure room opens at 3)
 
+  // Settings: objects of the game scene.
+  engine::Handle<engine::Object> levelCompletePanel;
+  engine::Handle<engine::Object> levelFailedPanel;
+  engine::Handle<engine::Object> screenshot;   ///< final-frame picture on the complete panel
+  engine::Handle<engine::Object> screenshot2;  ///< final-frame picture on the failed panel
+  engine::Handle<engine::Object> skipLevelButton2;  ///< skip button, second placement
+  engine::Handle<engine::Object> skipLevelButton;
+  engine::Handle<engine::Object> nextLevelButton;
+  engine::Handle<engine::Object> confettiPanel;  ///< shown by the car at the win flag
+  engine::Handle<engine::Button> hintButton;     ///< its parent object is the visible hint control
+  engine::Handle<engine::AudioSource> AudioSourceUI;  ///< source for playClikAudio
+  const GeneralGameSettings* generalGameSettings = nullptr;
+  engine::Handle<engine::Object> coinDisplay;      ///< saved-coins display
+  engine::Handle<engine::Text> coinText;           ///< saved coin balance
+  engine::Handle<engine::Object> tempCoinDisplay;  ///< in-attempt coin display
+  engine::Handle<engine::Text> tempCoinText;       ///< saved balance plus this attempt's coins
+  std::string storeDetailsPage;  ///< the store's details-page address, before the package identifier
+
+  // Run-time state.
+  engine::Handle<CarControllerDB> car;          ///< the player car, found 0.8 s after start-up
+  engine::Handle<OtherCarsController> enemyCar;  ///< the other car, if the level has one
+  std::vector<int> levelsToCheck;  ///< the cars' unlock levels, in car-list order
+
+  /// Keeps the first live manager; a later copy destroys its whole object.
   void Awake() override;
+  /// The start-up steps of an attempt, in order.
+  void Start() override;
+  /// Coin texts, the final-frame pictures, the hint pointer and tutorial checks.
+  void Update() override;
+
+  // --- called by the car ---
+  /// 1.5 s after the flag: the complete event, the coin and key commits, the panel.
+  void LevelCompleteActive();
+  /// 2 s after the flag: the complete panel (again) active.
+  void playerWinLevel();
+  /// 1.5 s after the destruction starts: the failed panel, unless the level was already won.
+  void LevelFailActive();
+  /// 3 s after the destruction starts: the failed panel, the fail event, the loss counter.
+  void playerLoseLevel();
+
+  // --- navigation, bound to buttons (each sends its design event first) ---
+  /// Next level: clears this attempt's pick-ups and loads the game scene.
+  void loadNextLevel();
+  /// The in-level replay: counts a try, may take the interstitial chance, reloads the level.
+  void replayLevelinGame();
+  /// Replay on the failed panel: counts a try and reloads the level.
+  void restartLevelatEnd();
+  /// Skip: asks for a rewarded ad whose reward is SkipCurrentLevel.
+  void skipCurentLevel_btn();
+  /// The skip reward: plays the level after the highest one reached.
+  void SkipCurrentLevel();
+  /// Home: restores the time scale and clicks; the button itself starts the scene change.
+  void ClickonHomeBtn();
+  /// Pause: the game freezes 0.1 s of game time later, unless a resume comes first.
+  void click_pauseBtn();
+  void resume_Game();
+  void show_levelList();
+  void close_levelList();
+  void clickOnMoreGames();
+  /// Opens the store's details page of this app.
+  void RateUs();
+  /// Plays the configured click clip on AudioSourceUI.
+  void playClikAudio();
+  /// Shows the selected page on every background object.
+  void Applybackground();
+
+  // --- internal steps, public so that their rules can be exercised one by one ---
+  void StartLoadAds();
+  /// Shows the next-level and both skip buttons.
+  void CheckMaxLevel();
+  void CoinTextUpdate();
+  /// The pacing rule below eleven open levels: a chance once two tries have accumulated.
+  void LoadAdsByTryCount();
+  /// Shows an interstitial from whichever ad component has one ready, else logs "No Ads Shown".
+  void LoadAds();
+  /// The rewarded-ad request: the primary facade, the secondary handler, else the fallback toast.
+  void RewardedAd(const std::function<void()>& adsManagerDelegate,
+                  const std::function<void()>& mediationHandlerDelegate);
+  /// Freezes the game (time scale 0).
+  void stopTimeScale();
+
+ private:
+  engine::Routine StaticCars();
+  engine::Routine ShowBanner();
+  engine::Routine AdsLoading();
+
+  // Prompts around the level, filled in with the hint, tutorial, shop and review features; each
+  // is called from its place in start-up or in the frame and does nothing yet.
+  void HintControlAtStart();
+  void CarUnlockedLevelAlert();
+  void Tutorials();
+  void AddUnlockData();
+  void TreasureKeysCheck();
+  engine::Routine RequestAppReview();
+  void FreeHintPointerCheck();
+  void TutorialDismissal();
+  /// Shows the captured final frame on both panels' pictures, once there is a capture camera.
+  void ShowFinalFrame();
+
+  /// Time scale 1, dropping a freeze still pending from a pause press.
+  void RestoreTimeScale();
+  /// A design event sent straight to the analytics service.
+  void SendDesignEvent(const std::string& id);
+  void LoadGameScene();
+
+  AdComponents ads_;  ///< the primary facade and the secondary handler, when present
 };
 
 }  // namespace game

@@ -1,0 +1,117 @@
+#include "content/scenes/flow_panels.h"
+
+#include <functional>
+#include <string>
+
+#include "content/scenes/scenes.h"
+#include "content/scenes/ui_parts.h"
+#include "engine/scene/scene_manager.h"
+
+namespace game::content {
+namespace {
+
+using Operation = void (game::Game_scneManager::*)();
+
+/// A button action that runs `operation` on the manager while it lives, then `after`.
+std::function<void()> Call(game::Game_scneManager& manager, Operation operation, std::function<void()> after = {}) {
+  return [target = engine::Handle<game::Game_scneManager>(manager), operation, after = std::move(after)] {
+    if (game::Game_scneManager* live = target.get()) (live->*operation)();
+    if (after) after();
+  };
+}
+
+/// Home: the manager's part, then the scene change it leaves to the button.
+std::function<void()> GoHome(game::Game_scneManager& manager, engine::SceneManager& scenes) {
+  // The "MainMenu" scene is only a camera so far and cannot start a level: until it can, home
+  // plays the game scene again.
+  return Call(manager, &game::Game_scneManager::ClickonHomeBtn, [&scenes] { scenes.LoadScene(kGameScene); });
+}
+
+/// A hidden, dimmed panel over the level with a paper card of `cardSize` and a title.
+engine::Object& AddCardPanel(engine::Object& canvas, const std::string& name, engine::Vec2 cardSize,
+                             const std::string& title, engine::Object*& card) {
+  engine::Object& panel = AddBackdrop(canvas, name, palette::kDim);
+  panel.SetActive(false);
+  card = &AddPanel(panel, name + "Card", {{0.5f, 0.5f}, {0, 0}, cardSize}, palette::kPaper);
+  AddLabel(*card, name + "Title", {{0.5f, 1.0f}, {0, -110}, {cardSize.x - 80, 130}}, title, 92);
+  return panel;
+}
+
+/// The empty framed area where the final frame of the attempt is shown.
+engine::Object& AddPictureArea(engine::Object& card, const std::string& name) {
+  return AddPanel(card, name, {{0.5f, 0.5f}, {0, 110}, {640, 640}}, palette::kFrame);
+}
+
+void AddCompletePanel(engine::Object& canvas, game::Game_scneManager& manager, engine::SceneManager& scenes) {
+  engine::Object* card = nullptr;
+  engine::Object& panel = AddCardPanel(canvas, "LevelCompletePanel", {900, 1300}, "LEVEL COMPLETE!", card);
+  engine::Object& picture = AddPictureArea(*card, "Screenshot");
+  engine::Button& next = AddButton(*card, "NextLevelButton", {{0.5f, 0.0f}, {0, 310}, {620, 170}}, "NEXT LEVEL",
+                                   Call(manager, &game::Game_scneManager::loadNextLevel), palette::kGo);
+  AddButton(*card, "HomeButton", {{0.5f, 0.0f}, {0, 130}, {360, 120}}, "HOME", GoHome(manager, scenes));
+  manager.levelCompletePanel = panel;
+  manager.screenshot = picture;
+  manager.nextLevelButton = next.gameObject();
+}
+
+void AddFailedPanel(engine::Object& canvas, game::Game_scneManager& manager, engine::SceneManager& scenes) {
+  engine::Object* card = nullptr;
+  engine::Object& panel = AddCardPanel(canvas, "LevelFailedPanel", {900, 1300}, "LEVEL FAILED", card);
+  engine::Object& picture = AddPictureArea(*card, "Screenshot2");
+  AddButton(*card, "RestartButton", {{0.5f, 0.0f}, {-170, 310}, {310, 170}}, "REPLAY",
+            Call(manager, &game::Game_scneManager::restartLevelatEnd), palette::kGo);
+  engine::Button& skip = AddButton(*card, "SkipButton", {{0.5f, 0.0f}, {170, 310}, {310, 170}}, "SKIP",
+                                   Call(manager, &game::Game_scneManager::skipCurentLevel_btn));
+  AddButton(*card, "FailedHomeButton", {{0.5f, 0.0f}, {0, 130}, {360, 120}}, "HOME", GoHome(manager, scenes));
+  manager.levelFailedPanel = panel;
+  manager.screenshot2 = picture;
+  manager.skipLevelButton = skip.gameObject();
+}
+
+engine::Object& AddPausePanel(engine::Object& canvas, game::Game_scneManager& manager, engine::SceneManager& scenes) {
+  engine::Object* card = nullptr;
+  engine::Object& panel = AddCardPanel(canvas, "PausePanel", {800, 720}, "PAUSED", card);
+  const engine::Handle<engine::Object> shown(panel);
+  AddButton(*card, "ResumeButton", {{0.5f, 0.5f}, {0, -20}, {560, 170}}, "RESUME",
+            Call(manager, &game::Game_scneManager::resume_Game, [shown] {
+              if (engine::Object* pause = shown.get()) pause->SetActive(false);
+            }),
+            palette::kGo);
+  AddButton(*card, "PauseHomeButton", {{0.5f, 0.5f}, {0, -220}, {360, 120}}, "HOME", GoHome(manager, scenes));
+  return panel;
+}
+
+/// The saved coin balance, top left under the pause button.
+void AddCoinDisplay(engine::Object& canvas, game::Game_scneManager& manager) {
+  engine::Object& display = AddPanel(canvas, "CoinDisplay", {{0.0f, 1.0f}, {160, -270}, {260, 110}}, palette::kShadowPanel);
+  AddLabel(display, "CoinIcon", {{0.0f, 0.5f}, {55, 0}, {70, 90}}, "\u25CF", 64, palette::kButton);
+  engine::Text& text = AddLabel(display, "CoinText", {{0.5f, 0.5f}, {30, 0}, {180, 100}}, "0", 64, palette::kPaper);
+  manager.coinDisplay = display;
+  manager.coinText = text;
+}
+
+}  // namespace
+
+engine::Object& AddFlowInterface(engine::Scene& scene, engine::Object& canvas, game::Game_scneManager& manager) {
+  engine::SceneManager& scenes = scene.world().services().Get<engine::SceneManager>();
+  engine::Object& panels = AddCanvas(scene, "FlowPanelsCanvas", kFlowPanelsSortingOrder);
+  AddCompletePanel(panels, manager, scenes);
+  AddFailedPanel(panels, manager, scenes);
+  engine::Object& pausePanel = AddPausePanel(panels, manager, scenes);
+
+  const engine::Handle<engine::Object> pause(pausePanel);
+  AddButton(canvas, "PauseButton", {{0.0f, 1.0f}, {110, -110}, {150, 150}}, "II",
+            Call(manager, &game::Game_scneManager::click_pauseBtn, [pause] {
+              if (engine::Object* shown = pause.get()) shown->SetActive(true);
+            }));
+  engine::Button& replay = AddButton(canvas, "ReplayButton", {{1.0f, 1.0f}, {-110, -110}, {150, 150}}, "\u21BB",
+                                     Call(manager, &game::Game_scneManager::replayLevelinGame));
+  replay.gameObject().SetActive(false);  // shown once the player starts drawing
+  engine::Button& skip = AddButton(canvas, "SkipLevelButton", {{1.0f, 1.0f}, {-130, -270}, {220, 110}}, "SKIP",
+                                   Call(manager, &game::Game_scneManager::skipCurentLevel_btn));
+  manager.skipLevelButton2 = skip.gameObject();
+  AddCoinDisplay(canvas, manager);
+  return replay.gameObject();
+}
+
+}  // namespace game::content
