@@ -1,6 +1,8 @@
 #pragma once
 // The player's car controller. For now only what the drawing controller reaches: the live
-// instance and starting the car; driving, winning and the destruction routine come with the car.
+// instance and starting the car (with its engine sound); the driver's flags, the roof sensors,
+// the no-draw zone tied to the car, driving, winning and the destruction routine come with the
+// car itself.
 
 #include "engine/base/handle.h"
 #include "engine/object/component.h"
@@ -16,7 +18,7 @@ class CarControllerDB : public engine::Component {
   /// Keeps the first live controller; a later copy destroys its car's object.
   void Awake() override;
 
-  /// Starts (true) or holds (false) the car.
+  /// Starts (true: the looping acceleration sound starts) or holds (false) the car.
   void moveTheCar(bool b);
 };
 
