@@ -33,7 +33,7 @@ engine::Object& AddCardPanel(engine::Object& canvas, const std::string& name, en
   engine::Object& panel = AddBackdrop(canvas, name, palette::kDim);
   panel.SetActive(false);
   card = &AddPanel(panel, name + "Card", {{0.5f, 0.5f}, {0, 0}, cardSize}, palette::kPaper);
-  AddLabel(*card, name + "Title", {{0.5f, 1.0f}, {0, -110}, {cardSize.x - 80, 130}}, title, 92);
+  AddLabel(*card, name + "Title", {{0.5f, 1.0f}, {0, -110}, {cardSize.x - 60, 130}}, title, 80);
   return panel;
 }
 
@@ -58,9 +58,9 @@ void AddFailedPanel(engine::Object& canvas, game::Game_scneManager& manager, eng
   engine::Object* card = nullptr;
   engine::Object& panel = AddCardPanel(canvas, "LevelFailedPanel", {900, 1300}, "LEVEL FAILED", card);
   engine::Object& picture = AddPictureArea(*card, "Screenshot2");
-  AddButton(*card, "RestartButton", {{0.5f, 0.0f}, {-170, 310}, {310, 170}}, "REPLAY",
+  AddButton(*card, "RestartButton", {{0.5f, 0.0f}, {-200, 310}, {370, 170}}, "REPLAY",
             Call(manager, &game::Game_scneManager::restartLevelatEnd), palette::kGo);
-  engine::Button& skip = AddButton(*card, "SkipButton", {{0.5f, 0.0f}, {170, 310}, {310, 170}}, "SKIP",
+  engine::Button& skip = AddButton(*card, "SkipButton", {{0.5f, 0.0f}, {200, 310}, {370, 170}}, "SKIP",
                                    Call(manager, &game::Game_scneManager::skipCurentLevel_btn));
   AddButton(*card, "FailedHomeButton", {{0.5f, 0.0f}, {0, 130}, {360, 120}}, "HOME", GoHome(manager, scenes));
   manager.levelFailedPanel = panel;

@@ -1,0 +1,163 @@
+#include "content/scenes/flow_panels.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/inkroad_game.h"
+#include "content/scenes/scenes.h"
+#include "content/scenes/ui_parts.h"
+#include "engine/base/log.h"
+#include "engine/headless/engine_setup.h"
+#include "engine/render/render_system.h"
+#include "engine/runtime/engine.h"
+#include "engine/ui/button.h"
+#include "game/core/constants.h"
+#include "game/core/game_scne_manager.h"
+#include "tests/game/services/temp_dir.h"
+
+namespace game::content {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+/// The game scene at level 1 on a small headless screen, as `inkroad play --level 1` starts it.
+class FlowPanelsTest : public ::testing::Test {
+ protected:
+  FlowPanelsTest() {
+    Constants::TryCount = Constants::coinsCollected = Constants::keyCollected = 0;
+    engine::EngineSetup setup;
+    setup.dataDir = dataDir_.path();
+    setup.size = {540, 1110};
+    engine::InstallEngine(engine_, setup);
+    game_.PrepareLevel(engine_, 1);
+    scenes_ = engine::Log::Listen([this](const nlohmann::json& event) {
+      if (event["ev"] == "scene") ++sceneLoads_;
+    });
+    engine::LoadFirstScene(engine_, game_.BuildList(), kGameScene);
+    Run(0.1f);
+  }
+
+  void Run(float seconds) {
+    for (float run = 0.0f; run < seconds - 1e-4f; run += kFrame) engine_.RunFrame(kFrame);
+  }
+  engine::Scene& scene() { return *engine_.scenes().activeScene(); }
+  game::Game_scneManager& manager() { return *game::Game_scneManager::instance; }
+  /// Presses the active, interactable button of this name, as a script's `tap` does.
+  void Tap(const std::string& name) {
+    engine::Button* button = engine::FindActiveButton(engine_.world(), name);
+    ASSERT_NE(button, nullptr) << name << " is not there to tap";
+    button->Press();
+  }
+  bool Shown(const char* name) { return scene().Find(name) != nullptr; }
+  engine::Rgba8 PixelAt(int x, int y) {
+    auto& render = engine_.services().Get<engine::RenderSystem>();
+    render.DrawScreenOnce();
+    engine_.RunFrame(kFrame);
+    return render.ReadScreen().At(x, y);
+  }
+
+  game::testing::TempDir dataDir_;
+  engine::Engine engine_;
+  InkroadGame game_;
+  engine::Log::Subscription scenes_;
+  int sceneLoads_ = 0;
+};
+
+/// Every button object of a subtree, active or not.
+void CollectButtons(const engine::Object& object, std::vector<const engine::Object*>& found) {
+  if (object.GetComponent<engine::Button>()) found.push_back(&object);
+  for (std::size_t i = 0; i < object.childCount(); ++i) CollectButtons(object.child(i), found);
+}
+
+TEST_F(FlowPanelsTest, EveryButtonOfTheGameSceneHasItsOwnNameAndSitsWhereTheFlowNeedsIt) {
+  std::vector<const engine::Object*> buttons;
+  for (const auto& root : scene().roots()) CollectButtons(*root, buttons);
+  std::set<std::string> names;
+  for (const engine::Object* button : buttons) {
+    EXPECT_TRUE(names.insert(button->name()).second) << "two buttons named " << button->name();
+  }
+  const struct {
+    const char* button;
+    const char* under;  ///< the panel or canvas it sits on
+  } places[] = {
+      {"PauseButton", "GameCanvas"},          {"ReplayButton", "GameCanvas"},
+      {"SkipLevelButton", "GameCanvas"},      {"NextLevelButton", "LevelCompletePanel"},
+      {"HomeButton", "LevelCompletePanel"},   {"RestartButton", "LevelFailedPanel"},
+      {"SkipButton", "LevelFailedPanel"},     {"FailedHomeButton", "LevelFailedPanel"},
+      {"ResumeButton", "PausePanel"},         {"PauseHomeButton", "PausePanel"},
+  };
+  for (const auto& place : places) {
+    const auto found = std::find_if(buttons.begin(), buttons.end(),
+                                    [&](const engine::Object* button) { return button->name() == place.button; });
+    ASSERT_NE(found, buttons.end()) << place.button;
+    const engine::Object* under = *found;
+    while (under && under->name() != place.under) under = under->parent();
+    EXPECT_NE(under, nullptr) << place.button << " is not on " << place.under;
+  }
+}
+
+TEST_F(FlowPanelsTest, TheResultPanelsStartHiddenAndTheManagerOpensThem) {
+  EXPECT_FALSE(Shown("LevelCompletePanel"));
+  EXPECT_FALSE(Shown("LevelFailedPanel"));
+  EXPECT_FALSE(Shown("PausePanel"));
+  EXPECT_TRUE(Shown("SkipLevelButton")) << "start-up shows the in-level skip";
+  manager().LevelFailActive();
+  EXPECT_TRUE(Shown("LevelFailedPanel"));
+  EXPECT_TRUE(Shown("Screenshot2"));
+  EXPECT_FALSE(Shown("CoinDisplay"));
+  manager().LevelCompleteActive();
+  EXPECT_TRUE(Shown("LevelCompletePanel"));
+  EXPECT_TRUE(Shown("Screenshot"));
+  EXPECT_TRUE(Shown("CoinDisplay"));
+}
+
+TEST_F(FlowPanelsTest, TheCompletePanelDrawsItsPictureAreaOverTheLevel) {
+  // The picture area's centre on a 540-pixel-wide screen: half the canvas units, 55 px above the middle.
+  const engine::Rgba8 before = PixelAt(270, 500);
+  manager().LevelCompleteActive();
+  const engine::Rgba8 after = PixelAt(270, 500);
+  const engine::Rgba8 frame = engine::Rgba8::From(palette::kFrame);
+  EXPECT_NE(before, frame);
+  EXPECT_EQ(after, frame);
+}
+
+TEST_F(FlowPanelsTest, PauseOpensItsPanelAndFreezesResumeClosesItAndKeepsTheGameRunning) {
+  Tap("PauseButton");
+  EXPECT_TRUE(Shown("PausePanel"));
+  Run(0.2f);
+  EXPECT_EQ(engine_.time().timeScale, 0.0f);
+  Tap("ResumeButton");
+  EXPECT_FALSE(Shown("PausePanel"));
+  EXPECT_EQ(engine_.time().timeScale, 1.0f);
+}
+
+TEST_F(FlowPanelsTest, EachNavigationButtonStartsAFreshAttemptAndSkipWaitsForItsAd) {
+  const struct {
+    const char* button;
+    bool loads;  ///< skip loads only when its rewarded ad pays out, and no ad is ready here
+  } rows[] = {{"NextLevelButton", true},  {"HomeButton", true},      {"RestartButton", true}, {"SkipButton", false},
+              {"FailedHomeButton", true}, {"PauseHomeButton", true}, {"ReplayButton", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.button);
+    const game::Game_scneManager* before = &manager();
+    Tap("PauseButton");
+    manager().LevelFailActive();  // both result panels open, so that every button can be reached
+    manager().LevelCompleteActive();
+    scene().Find("GameCanvas")->FindChild("ReplayButton")->SetActive(true);  // as when drawing starts
+    const int loads = sceneLoads_;
+    Tap(row.button);
+    Run(2 * kFrame);
+    EXPECT_EQ(sceneLoads_ - loads, row.loads ? 1 : 0);
+    EXPECT_EQ(&manager() != before, row.loads);
+    if (row.loads) {
+      EXPECT_EQ(engine_.time().timeScale, 1.0f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game::content
