@@ -5,6 +5,7 @@
 #include "engine/audio/audio_library.h"
 #include "engine/base/log.h"
 #include "engine/object/scene.h"
+#include "engine/object/single_instance.h"
 #include "engine/object/world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/application.h"
@@ -36,13 +37,7 @@ void ClearPickedUp() {
 
 }  // namespace
 
-void Game_scneManager::Awake() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(gameObject());
-    return;
-  }
-  instance = this;
-}
+void Game_scneManager::Awake() { engine::ClaimSingleInstance(instance, *this); }
 
 void Game_scneManager::Start() {
   // 1. The screen is portrait on every platform we run on: there is no orientation to force.
