@@ -22,6 +22,7 @@ engine::Prefab LinePrefab() {
   return engine::Prefab("Line", [](engine::Object& root) {
     root.SetTag("line");
     auto& renderer = root.AddComponent<engine::LineRenderer>();
+    renderer.useWorldSpace = false;  // drawn at the origin, the picture then moves with the body
     renderer.startWidth = kLineWidth;
     renderer.endWidth = kLineWidth;
     renderer.numCapVertices = kRoundCapVertices;

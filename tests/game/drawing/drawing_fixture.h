@@ -18,6 +18,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
@@ -87,6 +88,12 @@ class DrawingTest : public ::testing::Test {
     Press(points.front());
     for (std::size_t i = 1; i < points.size(); ++i) MoveTo(points[i]);
     Release(points.back());
+  }
+
+  /// The colour the last frame left on the screen at a world point.
+  engine::Rgba8 ScreenPixel(engine::Vec2 world) {
+    const engine::Vec2 at = ToScreen(world);
+    return render_->ReadScreen().At(static_cast<int>(at.x), kHeight - 1 - static_cast<int>(at.y));
   }
 
   /// Every active drawn line in the scene.

@@ -263,6 +263,19 @@ TEST_F(LineCreatorTest, AnAcceptedLineFallsAndRestsOnTheGround) {
   const float lowest = 1.0f - kLineWidth * 0.5f + line.transform().position().y;
   EXPECT_NEAR(lowest, -2.5f, 0.05f);
   EXPECT_NEAR(std::remainder(body.rotation(), 360.0f), 0.0f, 1.0f);
+
+  const engine::Rgba8 black{0, 0, 0, 255};  // line skin 0
+  EXPECT_NE(ScreenPixel({0, 1}), black) << "nothing is left where it was drawn";
+  EXPECT_EQ(ScreenPixel({0, 1 + line.transform().position().y}), black) << "its picture went down with it";
+}
+
+TEST_F(LineCreatorTest, ADroppedShortLineFallsAsALooseBody) {
+  LoadBare();
+  Stroke({{-1, 2}, {-0.5f, 2}});
+  ASSERT_EQ(Lines().size(), 1u);
+  const Object& line = *Lines()[0];
+  Frames(30);
+  EXPECT_LT(line.transform().position().y, -0.5f);
 }
 
 TEST_F(LineCreatorTest, TheLineReachesThePointerInTheFrameItMovesInTheSelectedColourWithRoundEnds) {
@@ -270,17 +283,12 @@ TEST_F(LineCreatorTest, TheLineReachesThePointerInTheFrameItMovesInTheSelectedCo
   LoadBare();
   Press({-1, 0});
   MoveTo({1, 0});
-  const engine::Image screen = render_->ReadScreen();
-  const auto pixel = [&](Vec2 world) {
-    const Vec2 at = ToScreen(world);
-    return screen.At(static_cast<int>(at.x), kHeight - 1 - static_cast<int>(at.y));
-  };
   const engine::Rgba8 red{255, 0, 0, 255};
   EXPECT_EQ(creator_->activeLine->mlineRendrer->positions().back(), engine::Vec3(1, 0, 0));
-  EXPECT_EQ(pixel({0.0f, 0.0f}), red) << "drawn up to the pointer in the frame it got there";
-  EXPECT_EQ(pixel({1.1f, 0.0f}), red) << "a round end reaches past the last point";
-  EXPECT_NE(pixel({1.13f, 0.13f}), red) << "but not into the corners of a square end";
-  EXPECT_NE(pixel({0.0f, 0.25f}), red) << "the line is as wide as its band";
+  EXPECT_EQ(ScreenPixel({0.0f, 0.0f}), red) << "drawn up to the pointer in the frame it got there";
+  EXPECT_EQ(ScreenPixel({1.1f, 0.0f}), red) << "a round end reaches past the last point";
+  EXPECT_NE(ScreenPixel({1.13f, 0.13f}), red) << "but not into the corners of a square end";
+  EXPECT_NE(ScreenPixel({0.0f, 0.25f}), red) << "the line is as wide as its band";
 }
 
 TEST_F(LineCreatorTest, ASecondControllerDestroysItselfAndTheFirstKeepsDrawing) {
