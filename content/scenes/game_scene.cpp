@@ -9,6 +9,8 @@
 #include "engine/ui/canvas_group.h"
 #include "game/core/game_scne_manager.h"
 #include "game/core/level_generation.h"
+#include "game/drawing/line_creator.h"
+#include "game/drawing/line_prefab.h"
 
 namespace game::content {
 namespace {
@@ -62,6 +64,9 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   loader.startLevelPanelTxt = &startLabel;
   loader.uiItems = {prompt};
   loader.replayButton = replay;
+
+  // The player's one line: drawn from a press outside the interface.
+  scene.CreateObject("LineCreator").AddComponent<game::LineCreator>().linePrefab = game::LinePrefab();
 }
 
 }  // namespace game::content
