@@ -6,9 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "content/levels/level_file.h"
+#include "tests/support/temp_dir.h"
 
 namespace game::content::testing {
 
@@ -28,7 +27,6 @@ inline const char* kSmallLevel = R"({
 
 class LevelFileFixture {
  public:
-  ~LevelFileFixture() { std::filesystem::remove(path_); }
   const std::filesystem::path& Write(const std::string& text) {
     std::ofstream(path_) << text;
     return path_;
@@ -45,8 +43,8 @@ class LevelFileFixture {
   }
 
  private:
-  std::filesystem::path path_ =
-      std::filesystem::temp_directory_path() / ("inkroad-level-" + std::to_string(::getpid()) + ".json");
+  engine::testing::TempDir dir_;
+  std::filesystem::path path_ = dir_.path() / "level.json";
 };
 
 }  // namespace game::content::testing

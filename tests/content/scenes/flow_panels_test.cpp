@@ -17,7 +17,7 @@
 #include "engine/ui/button.h"
 #include "game/core/constants.h"
 #include "game/core/game_scne_manager.h"
-#include "tests/game/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace game::content {
 namespace {
@@ -60,7 +60,7 @@ class FlowPanelsTest : public ::testing::Test {
     return render.ReadScreen().At(x, y);
   }
 
-  game::testing::TempDir dataDir_;
+  engine::testing::TempDir dataDir_;
   engine::Engine engine_;
   InkroadGame game_;
   engine::Log::Subscription scenes_;

@@ -27,7 +27,7 @@ void MakeGoodStore(const std::filesystem::path& dir) {
 }
 
 std::filesystem::path Damaged(const TempDir& dir, int n) {
-  std::filesystem::path path = dir.storeFile();
+  std::filesystem::path path = StoreFileIn(dir);
   path += ".damaged-" + std::to_string(n);
   return path;
 }
@@ -39,7 +39,7 @@ struct DamageCase {
 };
 
 const DamageCase kDamage[] = {
-    {"not a database", [](const TempDir& d) { WriteBytes(d.storeFile(), "{\"CoinsCount\": 300} - not SQLite"); },
+    {"not a database", [](const TempDir& d) { WriteBytes(StoreFileIn(d), "{\"CoinsCount\": 300} - not SQLite"); },
      "file is not a database"},
     {"pages overwritten",
      [](const TempDir& d) {
@@ -47,33 +47,33 @@ const DamageCase kDamage[] = {
          PrefsStore store(d.path());
          for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
        }
-       std::string bytes = FileBytes(d.storeFile());
+       std::string bytes = FileBytes(StoreFileIn(d));
        ASSERT_GT(bytes.size(), 3 * 4096u);
        bytes.replace(4096, 64, std::string(64, '\x7f'));  // the header of the table's root page
-       WriteBytes(d.storeFile(), bytes);
+       WriteBytes(StoreFileIn(d), bytes);
      },
      "failed the integrity check: Page 2: "},
     {"another program's database",
-     [](const TempDir& d) { Sql(d.storeFile(), "CREATE TABLE scores(name, points); INSERT INTO scores VALUES('a', 1);"); },
+     [](const TempDir& d) { Sql(StoreFileIn(d), "CREATE TABLE scores(name, points); INSERT INTO scores VALUES('a', 1);"); },
      "schema version 0"},
-    {"a newer schema", [](const TempDir& d) { MakeGoodStore(d.path()); Sql(d.storeFile(), "PRAGMA user_version = 2;"); },
+    {"a newer schema", [](const TempDir& d) { MakeGoodStore(d.path()); Sql(StoreFileIn(d), "PRAGMA user_version = 2;"); },
      "schema version 2"},
     {"a table of other columns",
-     [](const TempDir& d) { Sql(d.storeFile(), "CREATE TABLE prefs(key, value); PRAGMA user_version = 1;"); },
+     [](const TempDir& d) { Sql(StoreFileIn(d), "CREATE TABLE prefs(key, value); PRAGMA user_version = 1;"); },
      "no table prefs(key, kind, value)"},
     {"a value of an unknown kind",
      [](const TempDir& d) {
        MakeGoodStore(d.path());
-       Sql(d.storeFile(), "INSERT INTO prefs VALUES('Selected_car', 'blob', x'00ff');");
+       Sql(StoreFileIn(d), "INSERT INTO prefs VALUES('Selected_car', 'blob', x'00ff');");
      },
      "\"Selected_car\" holds a value this game does not write"},
     {"an integer wider than 32 bits",
      [](const TempDir& d) {
        MakeGoodStore(d.path());
-       Sql(d.storeFile(), "INSERT INTO prefs VALUES('CoinsCount2', 'int', 5000000000);");
+       Sql(StoreFileIn(d), "INSERT INTO prefs VALUES('CoinsCount2', 'int', 5000000000);");
      },
      "\"CoinsCount2\" holds a value this game does not write"},
-    {"a directory in its place", [](const TempDir& d) { std::filesystem::create_directory(d.storeFile()); }, ""},
+    {"a directory in its place", [](const TempDir& d) { std::filesystem::create_directory(StoreFileIn(d)); }, ""},
 };
 
 TEST(PrefsFile, MovesADamagedFileAsideAndStartsFromDefaults) {
@@ -81,8 +81,8 @@ TEST(PrefsFile, MovesADamagedFileAsideAndStartsFromDefaults) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     c.damage(dir);
-    const bool wasFile = std::filesystem::is_regular_file(dir.storeFile());
-    const std::string damagedBytes = wasFile ? FileBytes(dir.storeFile()) : "";
+    const bool wasFile = std::filesystem::is_regular_file(StoreFileIn(dir));
+    const std::string damagedBytes = wasFile ? FileBytes(StoreFileIn(dir)) : "";
 
     LogCapture log;
     {
@@ -107,9 +107,9 @@ TEST(PrefsFile, MovesADamagedFileAsideAndStartsFromDefaults) {
 
 TEST(PrefsFile, ASecondDamagedFileDoesNotOverwriteTheFirst) {
   TempDir dir;
-  WriteBytes(dir.storeFile(), "first damaged file");
+  WriteBytes(StoreFileIn(dir), "first damaged file");
   { PrefsStore store(dir.path()); }
-  WriteBytes(dir.storeFile(), "second damaged file");
+  WriteBytes(StoreFileIn(dir), "second damaged file");
   LogCapture log;
   { PrefsStore store(dir.path()); }
   EXPECT_EQ(FileBytes(Damaged(dir, 1)), "first damaged file");
@@ -119,8 +119,8 @@ TEST(PrefsFile, ASecondDamagedFileDoesNotOverwriteTheFirst) {
 
 TEST(PrefsFile, TakesAJournalLeftBesideTheFileAlongSoTheFreshFileDoesNotReplayIt) {
   TempDir dir;
-  std::filesystem::create_directory(dir.storeFile());  // unopenable, so SQLite never reads the journal
-  std::filesystem::path journal = dir.storeFile();
+  std::filesystem::create_directory(StoreFileIn(dir));  // unopenable, so SQLite never reads the journal
+  std::filesystem::path journal = StoreFileIn(dir);
   journal += "-journal";
   WriteBytes(journal, "journal of the damaged file");
   { PrefsStore(dir.path()).SetInt("KeyCount", 2); }
@@ -132,7 +132,7 @@ TEST(PrefsFile, TakesAJournalLeftBesideTheFileAlongSoTheFreshFileDoesNotReplayIt
 
 TEST(PrefsFile, OpensAnEmptyFileAsAFreshStore) {
   TempDir dir;
-  WriteBytes(dir.storeFile(), "");
+  WriteBytes(StoreFileIn(dir), "");
   LogCapture log;
   { PrefsStore(dir.path()).SetInt("music_status", 0); }
   EXPECT_TRUE(log.lines().empty());
@@ -142,22 +142,22 @@ TEST(PrefsFile, OpensAnEmptyFileAsAFreshStore) {
 
 TEST(PrefsFile, SavesAllChangesInOneTransactionOrNone) {
   TempDir dir;
-  auto opened = PrefsFile::Open(dir.storeFile());
+  auto opened = PrefsFile::Open(StoreFileIn(dir));
   ASSERT_TRUE(opened.file);
   const PrefsMap values = {{"a", 1}, {"b", 2.5f}};
   EXPECT_EQ(opened.file->Save(values, {"a", "b"}, false), std::nullopt);
 
   // The second row of the next save is refused after the first went in: the first must not stay.
-  Sql(dir.storeFile(), kRefuseKeyB);
+  Sql(StoreFileIn(dir), kRefuseKeyB);
   const PrefsMap changed = {{"a", 10}, {"b", 3.5f}};
   const auto failure = opened.file->Save(changed, {"a", "b"}, false);
   ASSERT_NE(failure, std::nullopt);
   EXPECT_EQ(*failure, "refused");
-  EXPECT_EQ(PrefsFile::Open(dir.storeFile()).values, values);
+  EXPECT_EQ(PrefsFile::Open(StoreFileIn(dir)).values, values);
 
-  Sql(dir.storeFile(), "DROP TRIGGER refuse_b;");
+  Sql(StoreFileIn(dir), "DROP TRIGGER refuse_b;");
   EXPECT_EQ(opened.file->Save(changed, {"a", "b"}, false), std::nullopt);
-  EXPECT_EQ(PrefsFile::Open(dir.storeFile()).values, changed);
+  EXPECT_EQ(PrefsFile::Open(StoreFileIn(dir)).values, changed);
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ TEST(PrefsStore, KeepsChangesAFailedSaveCouldNotWriteAndReportsItOnce) {
   TempDir dir;
   ManualClock clock;
   PrefsStore store(dir.path(), clock.function());
-  testing::Sql(dir.storeFile(), testing::kRefuseKeyB);
+  testing::Sql(StoreFileIn(dir), testing::kRefuseKeyB);
   LogCapture log;
   store.SetInt("a", 1);
   store.SetInt("b", 2);
@@ -253,7 +253,7 @@ TEST(PrefsStore, KeepsChangesAFailedSaveCouldNotWriteAndReportsItOnce) {
   EXPECT_TRUE(log.Contains("cannot write")) << log.lines().front();
   EXPECT_TRUE(ReadBack(dir.path()).empty());
 
-  testing::Sql(dir.storeFile(), "DROP TRIGGER refuse_b;");
+  testing::Sql(StoreFileIn(dir), "DROP TRIGGER refuse_b;");
   clock.now += 1s;
   store.FlushIfDue();
   EXPECT_FALSE(store.hasUnsavedChanges());

@@ -14,30 +14,12 @@
 #include <string>
 
 #include "engine/prefs/prefs_store.h"
+#include "tests/support/temp_dir.h"
 
 namespace engine::testing {
 
-/// A fresh directory under the system's temp dir, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "inkroad-prefs-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp dir");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path storeFile() const { return path_ / PrefsStore::kFileName; }
-
- private:
-  std::filesystem::path path_;
-};
+/// The store file a store in `dir` keeps.
+inline std::filesystem::path StoreFileIn(const TempDir& dir) { return dir.path() / PrefsStore::kFileName; }
 
 /// Time that moves only when a test moves it.
 struct ManualClock {

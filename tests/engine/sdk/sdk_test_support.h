@@ -16,26 +16,11 @@
 #include "engine/runtime/engine.h"
 #include "engine/sdk/install_sdk.h"
 
+#include "tests/support/temp_dir.h"
+
 namespace engine::testing {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-/// A directory of its own for each test, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("inkroad-sdk-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 struct EventLog {
   std::vector<nlohmann::json> all;

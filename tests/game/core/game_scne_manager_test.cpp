@@ -16,7 +16,7 @@
 #include "game/core/constants.h"
 #include "game/core/preference_manager.h"
 #include "game/shell/toast_prefab.h"
-#include "tests/game/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace game {
 namespace {
@@ -100,7 +100,7 @@ class GameScneManagerTest : public ::testing::Test {
   static bool Shown(const engine::Handle<engine::Object>& object) { return object && object->activeSelf(); }
   float timeScale() { return engine_.time().timeScale; }
 
-  testing::TempDir dataDir_;
+  engine::testing::TempDir dataDir_;
   engine::Engine engine_;
   GeneralGameSettings general_;
   bool withToast_ = false;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/sdk/analytics.h"
 #include "game/core/preference_manager.h"
+#include "tests/support/temp_dir.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ class LevelGenerationTest : public ::testing::Test {
   LevelGenerationTest() {
     engine_.services().Emplace<engine::PrefsStore>();
     engine_.services().Emplace<engine::Random>(1u);
-    engine_.services().Emplace<engine::Analytics>(dataDir_);
+    engine_.services().Emplace<engine::Analytics>(dataDir_.path());
     for (int n = 1; n <= 5; ++n) levels_.game_levels.push_back({"level " + std::to_string(n), LevelTemplate(n)});
     general_.MaxLevel = 100;
     for (const char* car : {"car0", "car1"}) {
@@ -40,7 +40,6 @@ class LevelGenerationTest : public ::testing::Test {
                                                                        event["level"].get<std::string>());
     });
   }
-  ~LevelGenerationTest() override { std::filesystem::remove_all(dataDir_); }
 
   /// Loads a game scene holding a loader (and its labels) and runs its first frame.
   LevelGeneration& LoadGameScene() {
@@ -59,8 +58,7 @@ class LevelGenerationTest : public ::testing::Test {
     return *LevelGeneration::instance;
   }
 
-  std::filesystem::path dataDir_ =
-      std::filesystem::temp_directory_path() / ("inkroad-levelgen-" + std::to_string(::getpid()));
+  engine::testing::TempDir dataDir_;  ///< outlives the engine, whose analytics write into it
   engine::Engine engine_;
   GameLevelSettings levels_;
   GeneralGameSettings general_;

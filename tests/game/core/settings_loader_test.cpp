@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "tests/support/temp_dir.h"
 
 namespace game {
 namespace {
@@ -33,10 +33,8 @@ class SettingsFile : public ::testing::Test {
     return name == "jeep" || name == "van" || name == "001.json" || name == "ground" ? engine::Prefab(name, {})
                                                                                      : engine::Prefab();
   }
-  ~SettingsFile() override { std::filesystem::remove(file_); }
-
-  std::filesystem::path file_ =
-      std::filesystem::temp_directory_path() / ("inkroad-settings-" + std::to_string(::getpid()) + ".json");
+  engine::testing::TempDir dir_;
+  std::filesystem::path file_ = dir_.path() / "settings.json";
 };
 
 TEST_F(SettingsFile, ReadsEveryGeneralField) {

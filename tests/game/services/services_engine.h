@@ -12,7 +12,7 @@
 
 #include "engine/headless/engine_setup.h"
 #include "engine/runtime/engine.h"
-#include "tests/game/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace game::testing {
 
@@ -51,7 +51,7 @@ class ServicesEngine {
   void WriteRemoteConfig(const std::string& text) const { std::ofstream(dataDir() / "remote_config.json") << text; }
 
  private:
-  TempDir dataDir_;        ///< outlives the engine, which writes into it as it goes
+  engine::testing::TempDir dataDir_;        ///< outlives the engine, which writes into it as it goes
   engine::Engine engine_;
 };
 

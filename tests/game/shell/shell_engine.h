@@ -23,7 +23,7 @@
 #include "engine/sdk/install_sdk.h"
 #include "engine/ui/ui_system.h"
 #include "tests/engine/audio/recording_output.h"
-#include "tests/game/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace game::testing {
 
@@ -83,7 +83,7 @@ class ShellEngine {
   std::vector<std::string> toasts;       ///< the text of every toast traced
 
  private:
-  TempDir dataDir_;  ///< outlives the engine, which saves into it as it goes
+  engine::testing::TempDir dataDir_;  ///< outlives the engine, which saves into it as it goes
   engine::Engine engine_;
   engine::Log::Subscription trace_;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh temporary directory for one test's saved data.
+// A fresh directory for one test's files (saved data, screenshots), removed with everything in
+// it when the test is done. Shared by every test folder.
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,13 +8,12 @@
 #include <string>
 #include <system_error>
 
-namespace game::testing {
+namespace engine::testing {
 
-/// A fresh directory, removed with everything in it when this goes.
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "inkroad-game-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "inkroad-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
     path_ = pattern;
   }
@@ -23,10 +23,11 @@ class TempDir {
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
+
   const std::filesystem::path& path() const { return path_; }
 
  private:
   std::filesystem::path path_;
 };
 
-}  // namespace game::testing
+}  // namespace engine::testing
