@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/subscription.h"
+
 namespace engine {
 
 class Log {
@@ -20,13 +22,7 @@ class Log {
   using Listener = std::function<void(const nlohmann::json& event)>;
 
   /// Keeps a listener registered; dropping it unregisters.
-  class Subscription {
-   public:
-    Subscription() = default;
-    explicit Subscription(std::shared_ptr<void> token) : token_(std::move(token)) {}
-   private:
-    std::shared_ptr<void> token_;
-  };
+  using Subscription = engine::Subscription;
 
   /// A "log" event with this text.
   static void Info(std::string_view text);

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/subscription.h"
+
 namespace engine {
 
 class MainThreadQueue;
@@ -23,13 +25,7 @@ class RemoteConfig {
   static constexpr double kCheckInterval = 1.0;  ///< seconds between looks at the file
 
   /// Keeps a change listener registered; dropping it unregisters.
-  class Subscription {
-   public:
-    Subscription() = default;
-    explicit Subscription(std::shared_ptr<void> token) : token_(std::move(token)) {}
-   private:
-    std::shared_ptr<void> token_;
-  };
+  using Subscription = engine::Subscription;
 
   RemoteConfig(std::filesystem::path dataDir, MainThreadQueue& queue);
 
