@@ -11,7 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/object/scene.h"
-#include "tests/engine/audio/scoped_audio_driver.h"
+#include "tests/support/scoped_env.h"
 
 namespace engine {
 namespace {
@@ -41,7 +41,7 @@ TEST(InstallAudio, HeadlessGivesEverySoundAndASilentDeviceDrivenByTheFrames) {
 }
 
 TEST(InstallAudio, FallsBackToSilenceNamingWhyWhenTheSoundCardWillNotOpen) {
-  testing::ScopedAudioDriver driver("no-such-driver");
+  testing::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
   LogCapture log;
   Engine engine;
   InstallAudio(engine, false);
@@ -51,7 +51,7 @@ TEST(InstallAudio, FallsBackToSilenceNamingWhyWhenTheSoundCardWillNotOpen) {
 }
 
 TEST(InstallAudio, WindowModePlaysThroughSdlMixer) {
-  testing::ScopedAudioDriver driver("dummy");
+  testing::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   Engine engine;
   InstallAudio(engine, false);
   EXPECT_EQ(engine.services().Get<AudioDevice>().output().name(), "SDL_mixer");

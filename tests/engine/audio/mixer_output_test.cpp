@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "tests/engine/audio/recording_output.h"
-#include "tests/engine/audio/scoped_audio_driver.h"
+#include "tests/support/scoped_env.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ using testing::QuietClip;
 
 class MixerAudioOutputTest : public ::testing::Test {
  protected:
-  testing::ScopedAudioDriver driver{"dummy"};
+  testing::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
   MixerAudioOutput output;  // opened after the driver is chosen
 };
 
