@@ -1,0 +1,113 @@
+#include "game/elements/element_prefabs.h"
+
+#include "engine/object/object.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/elements/coin.h"
+#include "game/elements/key.h"
+#include "game/elements/no_draw_zone.h"
+#include "game/elements/pressure_plates.h"
+
+namespace game {
+namespace {
+
+const engine::Color kGold{0.98f, 0.78f, 0.18f, 1.0f};
+const engine::Color kDarkGold{0.45f, 0.3f, 0.05f, 1.0f};
+
+engine::SpriteRenderer& Paint(engine::Object& object, engine::Sprite sprite, engine::Color color, int order) {
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = std::move(sprite);
+  renderer.color = color;
+  renderer.sortingOrder = order;
+  return renderer;
+}
+
+void Outline(engine::SpriteRenderer& renderer, engine::Color color, float width) {
+  renderer.outlineColor = color;
+  renderer.outlineWidth = width;
+}
+
+void AddShine(engine::Object& parent, engine::Vec2 at, float radius, int order) {
+  engine::Object& shine = parent.CreateChild("Shine");
+  shine.transform().SetLocalPosition({at.x, at.y, 0.0f});
+  Paint(shine, engine::Sprite::Circle(radius), {1.0f, 1.0f, 0.9f, 0.85f}, order + 1);
+}
+
+/// A key pointing right: a ring on the left, the shaft and two teeth below it.
+engine::Sprite KeyShape() {
+  return engine::Sprite::Polygon({{-0.55f, 0.25f}, {-0.3f, 0.32f}, {-0.15f, 0.1f}, {0.55f, 0.1f}, {0.55f, -0.25f},
+                                  {0.42f, -0.25f}, {0.42f, -0.1f}, {0.3f, -0.1f}, {0.3f, -0.22f}, {0.18f, -0.22f},
+                                  {0.18f, -0.1f}, {-0.15f, -0.1f}, {-0.3f, -0.32f}, {-0.55f, -0.25f},
+                                  {-0.62f, 0.0f}});
+}
+
+template <class Plate>
+void BuildPlate(engine::Object& root) {
+  const engine::Sprite up = engine::Sprite::RoundedRect(kPlateSize, 0.1f);
+  auto& look = Paint(root, up, {0.85f, 0.25f, 0.2f, 1.0f}, 5);
+  Outline(look, {0.25f, 0.08f, 0.06f, 1.0f}, 0.06f);
+  root.AddComponent<engine::BoxCollider2D>().SetSize(kPlateSize);
+  auto& plate = root.AddComponent<Plate>();
+  plate.obstacleBtnOff = up;
+  plate.obstacleBtnOn = engine::Sprite::Polygon({{-kPlateSize.x / 2, -kPlateSize.y / 2},
+                                                 {kPlateSize.x / 2, -kPlateSize.y / 2},
+                                                 {kPlateSize.x / 2, 0.0f},
+                                                 {-kPlateSize.x / 2, 0.0f}});
+}
+
+}  // namespace
+
+engine::Prefab CoinPrefab() {
+  return engine::Prefab("coin", [](engine::Object& root) {
+    auto& face = Paint(root, engine::Sprite::Circle(kCoinRadius), kGold, 10);
+    Outline(face, kDarkGold, 0.07f);
+    AddShine(root, {-0.14f, 0.14f}, 0.11f, 10);
+    auto& trigger = root.AddComponent<engine::CircleCollider2D>();
+    trigger.SetRadius(kCoinRadius);
+    trigger.SetTrigger(true);
+    root.AddComponent<Coin>();
+  });
+}
+
+engine::Prefab KeyPrefab() {
+  return engine::Prefab("key", [](engine::Object& root) {
+    auto& shape = Paint(root, KeyShape(), kGold, 10);
+    Outline(shape, kDarkGold, 0.06f);
+    engine::Object& hole = root.CreateChild("Hole");
+    hole.transform().SetLocalPosition({-0.38f, 0.0f, 0.0f});
+    Paint(hole, engine::Sprite::Circle(0.09f), kDarkGold, 11);
+    auto& trigger = root.AddComponent<engine::BoxCollider2D>();
+    trigger.SetSize({1.2f, 0.7f});
+    trigger.SetTrigger(true);
+    root.AddComponent<Key>();
+  });
+}
+
+engine::Prefab PlatePrefab(PlateKind kind) {
+  switch (kind) {
+    case PlateKind::Appear: return engine::Prefab("triggerAppear", BuildPlate<TriggerAppear>);
+    case PlateKind::Disappear: return engine::Prefab("triggerDisappear", BuildPlate<TriggerDisappear>);
+    case PlateKind::Obstacle: return engine::Prefab("triggerObstacle", BuildPlate<TriggerObstacle>);
+    case PlateKind::ObstacleStop: return engine::Prefab("triggerObstacleStop", BuildPlate<TriggerObstacleStop>);
+  }
+  return {};
+}
+
+engine::Prefab NoDrawZonePrefab(engine::Vec2 size) {
+  return engine::Prefab("noDrawZone", [size](engine::Object& root) {
+    auto& area = Paint(root, engine::Sprite::RoundedRect(size, 0.2f), {0.9f, 0.2f, 0.2f, 0.3f}, 2);
+    Outline(area, {0.75f, 0.1f, 0.1f, 0.9f}, 0.08f);
+    auto& trigger = root.AddComponent<engine::BoxCollider2D>();
+    trigger.SetSize(size);
+    trigger.SetTrigger(true);
+    // A line being drawn is kinematic and meets only dynamic bodies: the zone floats as one.
+    auto& body = root.AddComponent<engine::Rigidbody2D>();
+    body.SetBodyType(engine::RigidbodyType2D::Dynamic);
+    body.SetGravityScale(0.0f);
+    root.AddComponent<NoDrawZone>();
+  });
+}
+
+}  // namespace game

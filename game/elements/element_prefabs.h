@@ -1,0 +1,26 @@
+#pragma once
+// The templates of the level elements, drawn as vector shapes so they read at phone size:
+// a round gold coin with a dark outline and a shine, a gold key, flat pressure plates that look
+// pressed once stepped on, and the hatched red no-draw area. Level files add them by kind; the
+// kind then sets the element's settings on the built component.
+
+#include "engine/base/math.h"
+#include "engine/object/prefab.h"
+
+namespace game {
+
+enum class PlateKind { Appear, Disappear, Obstacle, ObstacleStop };
+
+inline constexpr float kCoinRadius = 0.45f;
+inline constexpr engine::Vec2 kPlateSize{1.6f, 0.3f};  ///< unpressed; the pressed look is half as high
+
+/// A Coin on a trigger circle.
+engine::Prefab CoinPrefab();
+/// A Key on a trigger box.
+engine::Prefab KeyPrefab();
+/// A plate of the kind on a solid box, its pressed look set.
+engine::Prefab PlatePrefab(PlateKind kind);
+/// A NoDrawZone on a trigger box of `size`.
+engine::Prefab NoDrawZonePrefab(engine::Vec2 size);
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// Pressure plates: pressed by the car, an enemy car or the drawn line (a solid contact with an
+// object tagged "car", "enemy_cars" or "line"), a plate switches one component on its target
+// object, shows its pressed look and turns its own box collider off, so it works once.
+//
+//   TriggerAppear        Appear.turningSpriteOn          the pieces fade in and become solid
+//   TriggerDisappear     Disappear.turningSpriteOff      the pieces fade out and stop being solid
+//   TriggerObstacle      MoveSampleOnce.forwardMove      the obstacle moves to its end (also
+//                                                        pressed by objects tagged "obstacle")
+//   TriggerObstacleStop  MoveSample.stopMove             the shuttle goes home and stays
+
+#include <string_view>
+
+#include "engine/base/handle.h"
+#include "engine/object/component.h"
+#include "engine/object/object.h"
+#include "engine/render/sprite.h"
+
+namespace game {
+
+class PressurePlate : public engine::Component {
+ public:
+  engine::Sprite obstacleBtnOn;   ///< setting: the pressed look
+  engine::Sprite obstacleBtnOff;  ///< setting: the unpressed look (the template's own picture)
+  engine::Handle<engine::Object> triggeredObject;  ///< setting: the object whose component is switched
+
+  void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+ protected:
+  /// Objects with this tag press the plate.
+  virtual bool PressedBy(std::string_view tag) const;
+  /// Raises the flag of the target's component (nothing when it has none).
+  virtual void Switch(engine::Object& target) = 0;
+};
+
+class TriggerAppear : public PressurePlate {
+ protected:
+  void Switch(engine::Object& target) override;
+};
+
+class TriggerDisappear : public PressurePlate {
+ protected:
+  void Switch(engine::Object& target) override;
+};
+
+/// Logs "Colidded!!!" on every contact and "Inside check" when the contact presses it.
+class TriggerObstacle : public PressurePlate {
+ public:
+  void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+ protected:
+  bool PressedBy(std::string_view tag) const override;
+  void Switch(engine::Object& target) override;
+};
+
+class TriggerObstacleStop : public PressurePlate {
+ protected:
+  void Switch(engine::Object& target) override;
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/presentation/turn_off.h"
+
+#include "game/core/constants.h"
+
+namespace game {
+
+void TurnOff::Update() {
+  if (!Constants::turnOffNoDrawZone) return;
+  if (engine::Object* target = objectToTurnOff.get()) target->SetActive(false);
+}
+
+}  // namespace game
