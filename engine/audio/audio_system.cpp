@@ -20,6 +20,18 @@ std::unique_ptr<AudioOutput> OpenOutput(bool headless) {
     return std::make_unique<NullAudioOutput>();
   }
 }
+
+/// The app's sounds, synthesized once per process: the clips never change, and every engine
+/// (each headless run of verify-levels, each test) shares them instead of making them again.
+const AudioLibrary& AppSounds() {
+  static const AudioLibrary sounds = [] {
+    AudioLibrary library;
+    SynthesizeSounds(library);
+    return library;
+  }();
+  return sounds;
+}
+
 }  // namespace
 
 void AudioSystem::BeginFrame() { device_.Advance(time_.unscaledDeltaTime); }
@@ -29,7 +41,7 @@ void AudioSystem::EndFrame() { device_.Flush(); }
 void AudioSystem::AppPause(bool paused) { device_.SetAppPaused(paused); }
 
 void InstallAudio(Engine& engine, bool headless) {
-  SynthesizeSounds(engine.services().Emplace<AudioLibrary>());
+  engine.services().Emplace<AudioLibrary>(AppSounds());
   AudioDevice& device = engine.services().Emplace<AudioDevice>(OpenOutput(headless));
   engine.AddSubsystem(std::make_unique<AudioSystem>(device, engine.time()));
 }
