@@ -2,7 +2,6 @@
 // Runs a test in a chosen system time zone (POSIX TZ text) and puts the old one back afterwards.
 
 #include <ctime>
-#include <optional>
 
 #include "tests/support/scoped_env.h"
 
@@ -10,19 +9,15 @@ namespace engine::testing {
 
 class ZoneOverride {
  public:
-  explicit ZoneOverride(const char* zone) {
-    tz_.emplace("TZ", zone);
-    tzset();
-  }
-  ~ZoneOverride() {
-    tz_.reset();  // the old zone back first, then let the C library read it
-    tzset();
-  }
-  ZoneOverride(const ZoneOverride&) = delete;
-  ZoneOverride& operator=(const ZoneOverride&) = delete;
+  explicit ZoneOverride(const char* zone) : tz_("TZ", zone) { tzset(); }
 
  private:
-  std::optional<ScopedEnv> tz_;
+  /// Lets the C library read the zone again once the old TZ is back.
+  struct ReadZoneOnExit {
+    ~ReadZoneOnExit() { tzset(); }
+  };
+  ReadZoneOnExit reread_;  ///< destroyed after tz_, which restores TZ
+  ScopedEnv tz_;
 };
 
 }  // namespace engine::testing
