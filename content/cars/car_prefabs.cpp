@@ -11,6 +11,9 @@
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/wheel_joint2d.h"
+#include "game/vehicles/car_controller_db.h"
+#include "game/vehicles/ray_check.h"
+#include "game/vehicles/rollever_check.h"
 
 namespace game::content {
 namespace {
@@ -38,6 +41,17 @@ void AddWheel(Object& car, const CarDesign& design, const char* name, Vec2 at) {
   joint.SetUseMotor(false);
 }
 
+/// Where the side ray starts: just behind the tail at mid-height, outside the car's own outline so
+/// that the ray does not start inside it.
+Object& AddRayPoint(Object& car, const CarDesign& design) {
+  const auto left = std::min_element(design.outline.begin(), design.outline.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+  const auto [low, high] = std::minmax_element(design.outline.begin(), design.outline.end(),
+                                               [](Vec2 a, Vec2 b) { return a.y < b.y; });
+  Object& point = car.CreateChild("RayPoint");
+  point.transform().SetLocalPosition(Vec3(left->x - 0.1f, (low->y + high->y) * 0.5f, 0.0f));
+  return point;
+}
+
 void BuildCar(const CarDesign& design, Object& car) {
   car.SetTag("car");
   auto& body = car.AddComponent<engine::Rigidbody2D>();
@@ -56,6 +70,20 @@ void BuildCar(const CarDesign& design, Object& car) {
   auto& sensor = roof.AddComponent<engine::BoxCollider2D>();
   sensor.SetSize(design.roofSize);
   sensor.SetEnabled(false);
+}
+
+/// The controllers of a playable car, on a body built by BuildCar.
+void AddControllers(const CarDesign& design, Object& car) {
+  Object& roof = *car.FindChild("RoofCheck");
+  roof.AddComponent<game::RolleverCheck>();
+  auto joints = car.GetComponents<engine::WheelJoint2D>();
+  auto& controller = car.AddComponent<game::CarControllerDB>();
+  controller.rb = car.GetComponent<engine::Rigidbody2D>();
+  controller.backWheel = joints.at(0);
+  controller.frontWheel = joints.at(1);
+  controller.rolloverCheck = {engine::Handle<Object>(roof)};
+  controller.driver = car.FindChild("Driver");
+  car.AddComponent<game::RayCheck>().rayPoint = AddRayPoint(car, design);
 }
 
 }  // namespace
@@ -80,6 +108,13 @@ engine::Prefab CarPrefab(std::string_view name) {
 }
 
 engine::Prefab CarPrefab(const CarDesign& design) {
+  return engine::Prefab(design.name, [design](Object& root) {
+    BuildCar(design, root);
+    AddControllers(design, root);
+  });
+}
+
+engine::Prefab CarBodyPrefab(const CarDesign& design) {
   return engine::Prefab(design.name, [design](Object& root) { BuildCar(design, root); });
 }
 

@@ -46,7 +46,7 @@ void BuildCarSheet(engine::Scene& scene) {
     strip.outlineWidth = 0.05f;
 
     const float lowest = std::min(design.backWheel.y, design.frontWheel.y) - design.wheels.radius;
-    scene.Instantiate(CarPrefab(design), Vec3(spot.x, spot.y - lowest, 0.0f));
+    scene.Instantiate(CarBodyPrefab(design), Vec3(spot.x, spot.y - lowest, 0.0f));
   }
 }
 

@@ -1,19 +1,172 @@
 #include "game/vehicles/car_controller_db.h"
 
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/object/scene.h"
 #include "engine/object/single_instance.h"
+#include "engine/physics/collision2d.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/time/time.h"
+#include "game/core/constants.h"
+#include "game/core/game_scne_manager.h"
+#include "game/core/level_generation.h"
+#include "game/shell/audio_manager.h"
 #include "game/shell/game_sound_manager.h"
+#include "game/vehicles/other_cars_controller.h"
 
 namespace game {
+namespace {
 
-void CarControllerDB::Awake() { engine::ClaimSingleInstance(instance, *this); }
+void SetActive(const engine::Handle<engine::Object>& object, bool active) {
+  if (engine::Object* target = object.get()) target->SetActive(active);
+}
+
+void PlayCarSound(GameSoundManager::GamesAudioClipsList clip) {
+  if (GameSoundManager* sound = GameSoundManager::instance.get()) sound->PlayaudioCLip(clip);
+}
+
+}  // namespace
+
+void CarControllerDB::Awake() {
+  engine::ClaimSingleInstance(instance, *this);
+  if (!rb) rb = GetComponent<engine::Rigidbody2D>();
+  DestroyCheckStatus(false);
+}
+
+void CarControllerDB::OnEnable() {
+  if (engine::Rigidbody2D* body = rb.get()) body->SetKinematic(true);
+  moveTheCar(false);
+}
 
 void CarControllerDB::moveTheCar(bool b) {
   if (b) {
-    if (GameSoundManager* sound = GameSoundManager::instance.get()) {
-      sound->PlayaudioCLip(GameSoundManager::GamesAudioClipsList::car_acceleration);
-    }
+    DestroyCheckStatus(true);
+    PlayCarSound(GameSoundManager::GamesAudioClipsList::car_acceleration);
+    TurnDrawZoneOff();
   }
   carStartMoving = b;
+}
+
+void CarControllerDB::Update() {
+  if (carStartMoving) {
+    if (engine::Rigidbody2D* body = rb.get()) body->SetKinematic(false);
+    movement = speed * 0.5f;
+    rotation = 1.0f;
+  }
+  if (transform().position().y < kFallDepth) StartDestruction();
+}
+
+void CarControllerDB::FixedUpdate() {
+  if (carStartMoving) {
+    TurnDrawZoneOff();
+    if (engine::Rigidbody2D* body = rb.get()) body->AddTorque(rotation * rotationSpeed * engine::Time::kFixedDeltaTime);
+  }
+  engine::WheelJoint2D* front = frontWheel.get();
+  engine::WheelJoint2D* back = backWheel.get();
+  if (!front || !back) return;
+  const bool driving = movement != 0.0f;
+  if (driving) {
+    front->SetMotor({.motorSpeed = movement, .maxMotorTorque = kFrontMotorTorque});
+    back->SetMotor({.motorSpeed = movement * backwheelFactor, .maxMotorTorque = kBackMotorTorque});
+  }
+  front->SetUseMotor(driving);
+  back->SetUseMotor(driving);
+}
+
+void CarControllerDB::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (!other.gameObject().CompareTag("Win_Flag") || isCarLose || !playOnce) return;
+  playOnce = false;
+  Constants::levelComplete = true;
+  DestroyCheckStatus(false);
+  if (Game_scneManager* manager = Game_scneManager::instance.get()) SetActive(manager->confettiPanel, true);
+  if (AudioManager* audio = AudioManager::instance.get()) audio->playWinSound();
+  Invoke(&CarControllerDB::LevelEnd, 0.8f);
+  if (LevelGeneration* level = LevelGeneration::instance.get()) {
+    SetActive(level->replayButton, false);
+    level->winlevelUpdateValues();
+  }
+  Invoke(&CarControllerDB::CallLevelComplete, 1.5f);
+  Invoke(&CarControllerDB::destroy_cars, 2.0f);
+}
+
+void CarControllerDB::OnCollisionEnter2D(const engine::Collision2D& collision) {
+  const engine::Object* other = collision.gameObject;
+  if (!other) return;
+  const bool hazard = other->CompareTag("obstacle") || other->CompareTag("sharpObject");
+  const bool enemy = other->CompareTag("enemy_cars") && !isCarLose && !Constants::levelComplete;
+  if (!hazard && !enemy) return;
+  StartDestruction();
+  engine::Log::Info("Obstacle destroy call by : " + other->name());
+}
+
+void CarControllerDB::StartDestruction() { StartRoutine(Car_rellover()); }
+
+engine::Routine CarControllerDB::Car_rellover() {
+  if (isCarLose) co_return;
+  // The routine may run on another host; after a wait the car is reached through its handle.
+  const engine::Handle<CarControllerDB> self(this);
+  isCarLose = true;
+  moveTheCar(false);
+  Invoke(&CarControllerDB::LoseScreenshotDelay, 0.1f);
+  for (const auto& object : explosionObjectsOff) SetActive(object, false);
+  Invoke(&CarControllerDB::CallLevelFail, 1.5f);
+  if (auto* outline = GetComponent<engine::PolygonCollider2D>()) outline->SetEnabled(false);
+  if (engine::Object* figure = driver.get()) {
+    if (auto* body = figure->GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+  }
+  if (CarBreakApart* effect = explosion.get()) {
+    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(false);
+    effect->Explode();
+  }
+  PlayCarSound(GameSoundManager::GamesAudioClipsList::car_horn);
+  if (AudioManager* audio = AudioManager::instance.get()) audio->playExplosionSound();
+  SetActive(explosionEffects, true);
+  SetActive(smokeEffects, false);
+  co_await engine::Wait(3.0f);
+
+  if (Game_scneManager* manager = Game_scneManager::instance.get()) manager->playerLoseLevel();
+  co_await engine::Wait(2.0f);
+
+  if (CarControllerDB* car = self.get()) engine::Destroy(car->gameObject());
+}
+
+void CarControllerDB::DestroyCheckStatus(bool status) {
+  for (const auto& sensor : rolloverCheck) {
+    if (engine::Object* object = sensor.get()) {
+      if (auto* collider = object->GetComponent<engine::Collider2D>()) collider->SetEnabled(status);
+    }
+  }
+}
+
+void CarControllerDB::TurnDrawZoneOff() {
+  SetActive(noDrawZone, false);
+  Constants::turnOffNoDrawZone = true;
+}
+
+void CarControllerDB::Colliders(bool status) {
+  for (const auto& handle : list) {
+    if (engine::Collider2D* collider = handle.get()) collider->SetEnabled(status);
+  }
+}
+
+void CarControllerDB::LevelEnd() { Constants::levelEnd = true; }
+
+void CarControllerDB::CallLevelComplete() {
+  if (Game_scneManager* manager = Game_scneManager::instance.get()) manager->LevelCompleteActive();
+}
+
+void CarControllerDB::destroy_cars() {
+  if (Game_scneManager* manager = Game_scneManager::instance.get()) manager->playerWinLevel();
+  engine::Destroy(gameObject());
+  if (OtherCarsController* other = OtherCarsController::instance.get()) other->destoryCar();
+}
+
+void CarControllerDB::LoseScreenshotDelay() { Constants::levelEnd = true; }
+
+void CarControllerDB::CallLevelFail() {
+  if (Game_scneManager* manager = Game_scneManager::instance.get()) manager->LevelFailActive();
 }
 
 }  // namespace game

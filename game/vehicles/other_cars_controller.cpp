@@ -1,5 +1,6 @@
 #include "game/vehicles/other_cars_controller.h"
 
+#include "engine/object/scene.h"
 #include "engine/object/single_instance.h"
 #include "engine/physics/rigidbody2d.h"
 
@@ -15,5 +16,7 @@ void OtherCarsController::moveTheCar(bool status) {
     if (engine::WheelJoint2D* wheel = joint.get()) wheel->SetUseMotor(status);
   }
 }
+
+void OtherCarsController::destoryCar() { engine::Destroy(gameObject()); }
 
 }  // namespace game

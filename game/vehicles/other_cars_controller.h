@@ -1,6 +1,6 @@
 #pragma once
 // The enemy car of a level: it waits like the player's car and starts when the player's line is
-// accepted. For now only what the drawing controller reaches.
+// accepted. For now only what the drawing controller and the player car's win reach.
 
 #include "engine/base/handle.h"
 #include "engine/object/component.h"
@@ -21,6 +21,8 @@ class OtherCarsController : public engine::Component {
   /// With true the body on this car's own object becomes dynamic; the wheel motors run exactly
   /// when `status` is true.
   void moveTheCar(bool status);
+  /// Destroys this car's object (the player's car won).
+  void destoryCar();
 };
 
 }  // namespace game

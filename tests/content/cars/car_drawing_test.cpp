@@ -110,7 +110,7 @@ TEST_P(CarDrawingTest, BodyWheelsAndDriverShowAboveTheLevel) {
 TEST_P(CarDrawingTest, WheelDrawingIsAsLargeAsTheWheelAndTurnsWithIt) {
   engine::Engine engine;
   engine::Scene scene("cars", 0, engine.world());
-  Object& car = scene.Instantiate(CarPrefab(design));
+  Object& car = scene.Instantiate(CarBodyPrefab(design));
   for (const char* name : {"BackWheel", "FrontWheel"}) {
     Object* wheel = car.FindChild(name);
     ASSERT_NE(wheel, nullptr);

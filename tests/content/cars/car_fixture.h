@@ -73,16 +73,18 @@ class CarWorld {
     collider.SetMaterial({.friction = friction, .bounciness = 0.0f});
     return ground;
   }
-  /// The car of `design` with its lowest wheel just above the ground at height `groundY`.
-  engine::Object& PlaceCar(const CarDesign& design, float x, float groundY) {
+  /// The car body of `design` (no controllers) with its lowest wheel just above the ground at
+  /// height `groundY`; with `playable`, the game's template with its controllers.
+  engine::Object& PlaceCar(const CarDesign& design, float x, float groundY, bool playable = false) {
     const float lowest = std::min(design.backWheel.y, design.frontWheel.y) - design.wheels.radius;
-    return scene_->Instantiate(CarPrefab(design), engine::Vec3(x, groundY - lowest + 0.05f, 0.0f));
+    return scene_->Instantiate(playable ? CarPrefab(design) : CarBodyPrefab(design),
+                               engine::Vec3(x, groundY - lowest + 0.05f, 0.0f));
   }
   /// The car of `design` upside down, its roof just above the ground at height `groundY`.
   engine::Object& PlaceCarOnItsRoof(const CarDesign& design, float x, float groundY) {
     float top = design.outline.front().y;
     for (const engine::Vec2 p : design.outline) top = std::max(top, p.y);
-    return scene_->Instantiate(CarPrefab(design), engine::Vec3(x, groundY + top + 0.1f, 0.0f), engine::RotationZ(180.0f));
+    return scene_->Instantiate(CarBodyPrefab(design), engine::Vec3(x, groundY + top + 0.1f, 0.0f), engine::RotationZ(180.0f));
   }
   /// Runs `count` frames of one fixed step each.
   void Steps(int count) {

@@ -7,6 +7,9 @@
 #include "engine/base/log.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
+#include "game/vehicles/car_controller_db.h"
+#include "game/vehicles/ray_check.h"
+#include "game/vehicles/rollever_check.h"
 
 namespace game::content {
 namespace {
@@ -40,6 +43,39 @@ class CarTemplateTest : public ::testing::TestWithParam<std::string> {
   CarWorld world;
   const CarDesign& design = DesignOf(GetParam());
 };
+
+TEST_P(CarTemplateTest, PlayableCarIsHeldUntilStartedThenItsControllerDrivesItAlong) {
+  world.Ground({{-10.0f, 0.0f}, {60.0f, 0.0f}});
+  Object& car = world.PlaceCar(design, 0.0f, 0.0f, true);
+  world.Steps(1);
+  auto* controller = car.GetComponent<game::CarControllerDB>();
+  ASSERT_NE(controller, nullptr);
+  const auto joints = car.GetComponents<engine::WheelJoint2D>();
+  EXPECT_EQ(controller->backWheel.get(), joints.at(0));
+  EXPECT_EQ(controller->frontWheel.get(), joints.at(1));
+  Object& roof = *car.FindChild("RoofCheck");
+  EXPECT_NE(roof.GetComponent<game::RolleverCheck>(), nullptr);
+  ASSERT_EQ(controller->rolloverCheck.size(), 1u);
+  EXPECT_EQ(controller->rolloverCheck[0].get(), &roof);
+  auto* ray = car.GetComponent<game::RayCheck>();
+  ASSERT_NE(ray, nullptr);
+  const engine::Vec3 rayFrom = ray->rayPoint->transform().position();
+  EXPECT_FALSE(car.GetComponent<engine::PolygonCollider2D>()->OverlapPoint({rayFrom.x, rayFrom.y}))
+      << "the side ray starts outside the car";
+
+  const float startX = car.transform().position().x;
+  world.Steps(CarWorld::StepsIn(1.0f));
+  EXPECT_FLOAT_EQ(car.transform().position().x, startX) << "held until the line is accepted";
+  EXPECT_FALSE(roof.GetComponent<engine::BoxCollider2D>()->enabled());
+
+  controller->moveTheCar(true);
+  world.Steps(CarWorld::StepsIn(3.0f));
+  const CarParts parts(car);
+  EXPECT_GT(car.transform().position().x - startX, 8.0f);
+  EXPECT_LT(std::abs(parts.tilt()), 20.0f);
+  EXPECT_TRUE(roof.GetComponent<engine::BoxCollider2D>()->enabled());
+  EXPECT_FALSE(controller->isCarLose);
+}
 
 TEST_P(CarTemplateTest, ChassisTaggedCarCarriesBodyOutlineAndBothWheelsOnJointsBackFirst) {
   Object& car = world.PlaceCar(design, 0.0f, 0.0f);
