@@ -98,10 +98,15 @@ class Run {
     for (script::TimedAction& timed : script) pending_.emplace(FrameAt(timed.time), std::move(timed));
     LoadFirstScene(engine, game_.BuildList(), StartScene());
 
+    // The screen is drawn only for the frames a screenshot is taken of: drawing 1080x2220 in
+    // software is most of a frame's cost, and nothing else reads the screen.
+    RenderSystem& render = engine.services().Get<RenderSystem>();
+    render.SetScreenDrawing(false);
     const long long frames = FrameAt(options_.seconds);
     for (long long done = 0; done < frames; ++done) {
       if (options_.hint && done == FrameAt(kHintStart)) PlanHint(engine, done);
       ApplyDue(player, done);
+      if (ScreenshotDue(done + 1)) render.DrawScreenOnce();
       engine.RunFrame(1.0f / kFramesPerSecond);
       TakeDueScreenshots(engine, done + 1);
       if (engine.services().Get<Application>().quitRequested()) break;  // the game quit itself
@@ -202,6 +207,10 @@ class Run {
   }
 
   /// A screenshot is of the first frame drawn at or after its time.
+  bool ScreenshotDue(long long framesDone) const {
+    return std::any_of(options_.screenshots.begin(), options_.screenshots.end(),
+                       [&](const ScreenshotRequest& shot) { return std::max(1LL, FrameAt(shot.time)) == framesDone; });
+  }
   void TakeDueScreenshots(Engine& engine, long long framesDone) {
     for (const ScreenshotRequest& shot : options_.screenshots) {
       if (std::max(1LL, FrameAt(shot.time)) != framesDone) continue;
