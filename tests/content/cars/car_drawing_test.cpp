@@ -12,6 +12,7 @@
 #include "content/cars/car_design.h"
 #include "content/cars/car_prefabs.h"
 #include "content/cars/car_sheet.h"
+#include "engine/physics/polygon_decomposition.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -27,14 +28,7 @@ using engine::Vec2;
 constexpr float kPixelsPerUnit = 50.0f;
 const Color kSkin = Color::FromRgba8(0xF7CBA4FF);
 
-float Area(const std::vector<Vec2>& polygon) {
-  float twice = 0.0f;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return std::abs(twice) / 2.0f;
-}
+float Area(const std::vector<Vec2>& polygon) { return std::abs(engine::SignedArea(polygon)); }
 
 /// The sheet drawn once for all cases, over a backdrop at the level's sorting order that covers it.
 class CarSheetPicture {

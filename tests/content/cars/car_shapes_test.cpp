@@ -6,19 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/polygon_decomposition.h"
+
 namespace game::content {
 namespace {
 
 using engine::Vec2;
 
-float Area(const std::vector<Vec2>& polygon) {
-  float twice = 0.0f;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return std::abs(twice) / 2.0f;
-}
+float Area(const std::vector<Vec2>& polygon) { return std::abs(engine::SignedArea(polygon)); }
 
 struct ClipCase {
   std::string name;

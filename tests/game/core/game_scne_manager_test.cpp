@@ -16,6 +16,7 @@
 #include "game/core/constants.h"
 #include "game/core/preference_manager.h"
 #include "game/shell/toast_prefab.h"
+#include "tests/game/support/flow_engine.h"
 #include "tests/support/temp_dir.h"
 
 namespace game {
@@ -29,13 +30,7 @@ constexpr const char* kStorePage = "https://store.example/details?id=";
 class GameScneManagerTest : public ::testing::Test {
  protected:
   GameScneManagerTest() {
-    engine_.services().Emplace<engine::PrefsStore>();
-    engine_.services().Emplace<engine::Analytics>(dataDir_.path());
-    engine_.services().Emplace<engine::Application>("com.example.inkroad", nullptr);
-    engine::InstallPhysics(engine_);
-    Constants::levelComplete = Constants::levelEnd = Constants::turnOffNoDrawZone = false;
-    Constants::TryCount = Constants::coinsCollected = Constants::keyCollected = 0;
-    Constants::showAllAds = "1";
+    testing::InstallFlowServices(engine_, dataDir_.path());
     general_.showInterstitialAfter_n_lose = 3;
     general_.moreGamesLink = "https://store.example/developer";
     for (int unlockLevel : {1, 3, 5}) general_.shopCarsList.push_back({engine::Prefab("car", {}), "car", unlockLevel, 0, false});

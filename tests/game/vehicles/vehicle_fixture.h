@@ -25,6 +25,7 @@
 #include "game/core/game_scne_manager.h"
 #include "game/core/preference_manager.h"
 #include "game/vehicles/car_controller_db.h"
+#include "tests/game/support/flow_engine.h"
 #include "tests/support/temp_dir.h"
 
 namespace game::testing {
@@ -37,13 +38,7 @@ class Host final : public engine::Component {};
 class VehicleTest : public ::testing::Test {
  protected:
   VehicleTest() {
-    engine_.services().Emplace<engine::PrefsStore>();
-    engine_.services().Emplace<engine::Analytics>(dataDir_.path());
-    engine_.services().Emplace<engine::Application>("com.example.inkroad", nullptr);
-    engine::InstallPhysics(engine_);
-    Constants::levelComplete = Constants::levelEnd = Constants::turnOffNoDrawZone = false;
-    Constants::TryCount = Constants::coinsCollected = Constants::keyCollected = 0;
-    Constants::showAllAds = "1";
+    testing::InstallFlowServices(engine_, dataDir_.path());
     engine_.scenes().SetBuildList({{"splash", {}}, {"gameScene", [this](engine::Scene& scene) { Build(scene); }}});
     events_ = engine::Log::Listen([this](const nlohmann::json& event) {
       const std::string ev = event["ev"];
