@@ -1,0 +1,27 @@
+#include "content/levels/component_kind.h"
+
+namespace game::content {
+
+std::vector<std::string> Names(const game::JsonFields& settings, std::string_view key) {
+  std::vector<std::string> names;
+  for (const game::JsonFields& name : settings.Array(key)) {
+    if (!name.json().is_string()) name.Fail("expected an object name");
+    names.push_back(name.json().get<std::string>());
+  }
+  return names;
+}
+
+float Positive(const game::JsonFields& settings, std::string_view key, float fallback) {
+  const float value = settings.FloatOr(key, fallback);
+  if (value <= 0.0f) settings.Fail(key, "must be positive");
+  return value;
+}
+
+engine::Object& Resolve(const LevelObjectFinder& find, const game::JsonFields& settings, std::string_view key,
+                        const std::string& name) {
+  engine::Object* object = find(name);
+  if (!object) settings.Fail(key, "refers to \"" + name + "\", which is not an object of this level");
+  return *object;
+}
+
+}  // namespace game::content

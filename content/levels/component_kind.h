@@ -1,0 +1,46 @@
+#pragma once
+// The component kinds level files may add: one entry per kind, with the check of its settings
+// (which also names the objects it refers to, so missing references are found at reading time)
+// and how it is added to an object. Each family of level elements lists its kinds in its own
+// file; the catalogue puts them together.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/levels/level_builder.h"
+#include "engine/base/math.h"
+#include "engine/object/object.h"
+#include "game/core/json_fields.h"
+
+namespace game::content {
+
+struct ComponentKind {
+  std::string_view name;
+  std::function<std::vector<std::string>(const game::JsonFields&)> check;
+  std::function<void(const game::JsonFields&, engine::Object&, const LevelObjectFinder&)> add;
+  std::string_view targetKind;  ///< a plate's "target" must carry this kind ("" = not a plate)
+};
+
+/// Coins, keys, fading groups, plates, motion, the no-draw zone, hide-on-start.
+std::vector<ComponentKind> ElementKinds();
+/// Bombs, fire, lasers, stones, spike plates.
+std::vector<ComponentKind> HazardKinds();
+/// Teleporters and their entrances.
+std::vector<ComponentKind> TeleportKinds();
+/// The enemy car and the stick figures.
+std::vector<ComponentKind> FigureKinds();
+
+// Helpers for the kinds' settings.
+
+/// The object names listed under `key`, each a string.
+std::vector<std::string> Names(const game::JsonFields& settings, std::string_view key);
+/// A positive number under `key`, `fallback` when absent.
+float Positive(const game::JsonFields& settings, std::string_view key, float fallback);
+/// The level object named `name` (given under `key`); an error naming it when the level has none.
+engine::Object& Resolve(const LevelObjectFinder& find, const game::JsonFields& settings, std::string_view key,
+                        const std::string& name);
+inline engine::Vec3 Point3(engine::Vec2 point) { return {point.x, point.y, 0.0f}; }
+
+}  // namespace game::content

@@ -1,0 +1,7 @@
+#include "content/levels/component_kind.h"
+
+namespace game::content {
+
+std::vector<ComponentKind> HazardKinds() { return {}; }
+
+}  // namespace game::content
