@@ -8,6 +8,15 @@
 #include "engine/physics/rigidbody2d.h"
 
 namespace engine {
+namespace {
+
+/// The Box2D frame of a body placed where `object`'s transform puts it.
+b2Transform FrameOf(const Object& object) {
+  const Pose2D pose = PoseOf(object);
+  return {ToB2(pose.position), b2Rot(pose.angle)};
+}
+
+}  // namespace
 
 WheelJoint2D::~WheelJoint2D() { DestroyJoint(); }
 
@@ -83,12 +92,17 @@ void WheelJoint2D::CreateJoint() {
     connectedAnchor_ = {local.x, local.y};
   }
   const float angle = glm::radians(suspension_.angle);
+  // The anchors are taken in the frames the objects' transforms give, not Box2D's: a body that
+  // was disabled while its object moved (a hidden car put elsewhere) has a stale Box2D pose
+  // until the next step catches it up.
+  const b2Transform chassisFrame = FrameOf(own->gameObject());
+  const b2Transform rimFrame = FrameOf(wheel->gameObject());
   b2WheelJointDef def;
   def.bodyA = chassis;
   def.bodyB = rim;
-  def.localAnchorA = chassis->GetLocalPoint(b2Vec2(worldAnchor.x, worldAnchor.y));
-  def.localAnchorB = rim->GetLocalPoint(b2Vec2(worldConnected.x, worldConnected.y));
-  def.localAxisA = chassis->GetLocalVector(b2Vec2(std::cos(angle), std::sin(angle)));
+  def.localAnchorA = b2MulT(chassisFrame, b2Vec2(worldAnchor.x, worldAnchor.y));
+  def.localAnchorB = b2MulT(rimFrame, b2Vec2(worldConnected.x, worldConnected.y));
+  def.localAxisA = b2MulT(chassisFrame.q, b2Vec2(std::cos(angle), std::sin(angle)));
   def.enableMotor = useMotor_;
   def.motorSpeed = -glm::radians(motor_.motorSpeed);
   def.maxMotorTorque = motor_.maxMotorTorque;

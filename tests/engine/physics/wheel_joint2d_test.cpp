@@ -135,5 +135,46 @@ TEST_F(WheelJointTest, JointGoesWithEitherBodyAndComesBackWithIt) {
   Steps(2);
 }
 
+TEST_F(WheelJointTest, AHiddenCarMovedAndShownAgainArrivesWholeWithItsWheelsOnTheirAnchors) {
+  Ground({0, -0.5f}, {60, 1});
+  Ground({30, 9.5f}, {20, 1}, "FarGround");
+  // The wheels are the chassis's children, as in the game's car templates.
+  Object& chassis = Make("Car", {0, 1.2f});
+  chassis.AddComponent<Rigidbody2D>().SetMass(4.0f);
+  chassis.AddComponent<BoxCollider2D>().SetSize({3.0f, 0.6f});
+  std::vector<WheelJoint2D*> joints;
+  for (float side : {1.0f, -1.0f}) {
+    Object& wheel = chassis.CreateChild(side > 0 ? "FrontWheel" : "BackWheel");
+    wheel.transform().SetLocalPosition({1.1f * side, -0.6f, 0.0f});
+    wheel.AddComponent<Rigidbody2D>().SetMass(1.0f);
+    wheel.AddComponent<CircleCollider2D>().SetRadius(0.45f);
+    auto& joint = chassis.AddComponent<WheelJoint2D>();
+    joint.SetAnchor({1.1f * side, -0.6f});
+    joint.SetConnectedBody(wheel.GetComponent<Rigidbody2D>());
+    joint.SetMotor({360.0f, 500.0f});
+    joint.SetUseMotor(true);
+    joints.push_back(&joint);
+  }
+  Steps(60);
+  const Vec2 before = chassis.GetComponent<Rigidbody2D>()->velocity();
+  ASSERT_GT(before.x, 1.0f) << "the car drives before it is hidden";
+
+  chassis.SetActive(false);
+  Steps(5);
+  chassis.transform().SetPosition({25.0f, 11.0f, 0.0f});
+  Steps(5);
+  chassis.SetActive(true);
+  EXPECT_NEAR(chassis.GetComponent<Rigidbody2D>()->velocity().x, before.x, 1e-4f) << "shown with the speed it had";
+  Steps(60);
+  for (WheelJoint2D* joint : joints) {
+    Object& wheel = joint->connectedBody()->gameObject();
+    const Vec3 local = chassis.transform().InverseTransformPoint(wheel.transform().position());
+    // On its suspension near the anchor; a torn-off wheel ends up metres away.
+    EXPECT_LT(glm::distance(Vec2(local), joint->anchor()), 0.5f) << wheel.name() << " stays on its anchor";
+  }
+  EXPECT_GT(chassis.transform().position().x, 27.0f) << "it drives on from where it was put";
+  EXPECT_GT(chassis.transform().position().y, 10.0f);
+}
+
 }  // namespace
 }  // namespace engine
