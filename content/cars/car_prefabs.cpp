@@ -82,7 +82,7 @@ void AddControllers(const CarDesign& design, Object& car) {
   controller.backWheel = joints.at(0);
   controller.frontWheel = joints.at(1);
   controller.rolloverCheck = {engine::Handle<Object>(roof)};
-  controller.driver = car.FindChild("Driver");
+  controller.playerControl = car.FindChild("Driver")->GetComponent<game::PlayerControl>();
   car.AddComponent<game::RayCheck>().rayPoint = AddRayPoint(car, design);
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/game_scne_manager.h"
 #include "game/core/preference_manager.h"
 #include "game/services/constant.h"
+#include "game/vehicles/car_controler.h"
 
 namespace game {
 namespace {
@@ -57,7 +58,10 @@ void LevelGeneration::GenerateLevel() {
   const auto& cars = m__gameSettings->shopCarsList;
   int selected = PreferenceManager::GetInt(PreferenceManager::kSelectedCar, 0);
   if (selected < 0 || selected >= static_cast<int>(cars.size())) selected = 0;  // a car no longer in the list
-  engine::Instantiate(cars[static_cast<std::size_t>(selected)].carPrefab, placed.child(0));
+  engine::Object& car = engine::Instantiate(cars[static_cast<std::size_t>(selected)].carPrefab, placed.child(0));
+  if (auto* controler = car.GetComponent<CarControler>()) {
+    if (PlayerControl* driver = controler->playerControl.get()) driver->AnimatorReset();
+  }
 }
 
 void LevelGeneration::winlevelUpdateValues() {

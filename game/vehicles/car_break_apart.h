@@ -1,7 +1,7 @@
 #pragma once
 // What the player car's destruction calls to break the car apart: debris, the driver's limbs
-// flying, nearby bodies pushed away. The effect itself is a level-side component that derives
-// from this; a car without one just stops and disappears.
+// flying, nearby bodies pushed away. The effect itself (ExplosiveForce) derives from this; a car
+// without one just stops and disappears.
 
 #include "engine/object/component.h"
 

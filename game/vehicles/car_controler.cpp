@@ -12,6 +12,7 @@
 #include "game/core/level_generation.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/game_sound_manager.h"
+#include "game/vehicles/character_controller.h"
 #include "game/vehicles/other_cars_controller.h"
 
 namespace game {
@@ -47,6 +48,7 @@ void CarControler::FixedUpdate() {
 }
 
 void CarControler::moveTheCar(bool b) {
+  if (PlayerControl* driver = playerControl.get()) driver->SetFlags(b, !b, !b);
   if (b) {
     DestroyCheckStatus(true);
     if (GameSoundManager* sound = GameSoundManager::instance.get()) {
@@ -72,6 +74,7 @@ void CarControler::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!other.gameObject().CompareTag("Win_Flag") || !playOnce) return;
   Constants::levelComplete = true;
   DestroyCheckStatus(false);
+  if (PlayerControl* driver = playerControl.get()) driver->SetFlags(false, true, false);
   playOnce = false;
   if (Game_scneManager* manager = Game_scneManager::instance.get()) {
     if (engine::Object* confetti = manager->confettiPanel.get()) confetti->SetActive(true);
@@ -88,6 +91,8 @@ void CarControler::OnCollisionEnter2D(const engine::Collision2D& collision) {
   const bool hazard = other->CompareTag("obstacle") || other->CompareTag("sharpObject");
   const bool enemy = other->CompareTag("enemy_cars") && !Constants::levelComplete;
   if (!hazard && !enemy) return;
+  CharacterController::lose = true;
+  CharacterController::levelEnded = true;
   engine::Log::Info("Obstacle destroy call by : " + other->name());
 }
 

@@ -14,6 +14,7 @@
 #include "engine/object/object.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/wheel_joint2d.h"
+#include "game/vehicles/player_control.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ class CarControler : public engine::Component {
   engine::Handle<engine::WheelJoint2D> car_wheelJoint2d_back;
   engine::Handle<engine::Object> noDrawZone;
   std::vector<engine::Handle<engine::Object>> rolloverCheck;  ///< roof sensors
+  engine::Handle<PlayerControl> playerControl;  ///< the driver figure: what it shows
   engine::Vec2 centerOfMass{2.0f, -2.5f};  ///< in the chassis's own frame
   engine::Vec2 downForce{0.0f, -50.0f};    ///< pushed every frame, not scaled by the frame time
   bool useAccelerate = false;      ///< ramp the motors while started
@@ -46,7 +48,7 @@ class CarControler : public engine::Component {
   void FixedUpdate() override;
   /// The win flag.
   void OnTriggerEnter2D(engine::Collider2D& other) override;
-  /// Marks the driver lost on an obstacle, spike or enemy car; destroys nothing itself.
+  /// An obstacle, spike or enemy car ends the stick figures' level; destroys nothing itself.
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
   /// Starts (true: sensors armed, sound, bodies dynamic, no-draw zone off) or holds the car; the

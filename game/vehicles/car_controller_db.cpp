@@ -14,6 +14,7 @@
 #include "game/core/level_generation.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/game_sound_manager.h"
+#include "game/vehicles/character_controller.h"
 #include "game/vehicles/other_cars_controller.h"
 
 namespace game {
@@ -21,6 +22,10 @@ namespace {
 
 void SetActive(const engine::Handle<engine::Object>& object, bool active) {
   if (engine::Object* target = object.get()) target->SetActive(active);
+}
+
+void ShowDriver(const engine::Handle<PlayerControl>& driver, bool start, bool win, bool lose) {
+  if (PlayerControl* figure = driver.get()) figure->SetFlags(start, win, lose);
 }
 
 void PlayCarSound(GameSoundManager::GamesAudioClipsList clip) {
@@ -41,6 +46,7 @@ void CarControllerDB::OnEnable() {
 }
 
 void CarControllerDB::moveTheCar(bool b) {
+  ShowDriver(playerControl, b, !b, !b);
   if (b) {
     DestroyCheckStatus(true);
     PlayCarSound(GameSoundManager::GamesAudioClipsList::car_acceleration);
@@ -80,6 +86,7 @@ void CarControllerDB::OnTriggerEnter2D(engine::Collider2D& other) {
   playOnce = false;
   Constants::levelComplete = true;
   DestroyCheckStatus(false);
+  ShowDriver(playerControl, false, true, false);
   if (Game_scneManager* manager = Game_scneManager::instance.get()) SetActive(manager->confettiPanel, true);
   if (AudioManager* audio = AudioManager::instance.get()) audio->playWinSound();
   Invoke(&CarControllerDB::LevelEnd, 0.8f);
@@ -97,6 +104,8 @@ void CarControllerDB::OnCollisionEnter2D(const engine::Collision2D& collision) {
   const bool hazard = other->CompareTag("obstacle") || other->CompareTag("sharpObject");
   const bool enemy = other->CompareTag("enemy_cars") && !isCarLose && !Constants::levelComplete;
   if (!hazard && !enemy) return;
+  CharacterController::lose = true;
+  CharacterController::levelEnded = true;
   StartDestruction();
   engine::Log::Info("Obstacle destroy call by : " + other->name());
 }
@@ -109,11 +118,12 @@ engine::Routine CarControllerDB::Car_rellover() {
   const engine::Handle<CarControllerDB> self(this);
   isCarLose = true;
   moveTheCar(false);
+  ShowDriver(playerControl, false, false, true);
   Invoke(&CarControllerDB::LoseScreenshotDelay, 0.1f);
   for (const auto& object : explosionObjectsOff) SetActive(object, false);
   Invoke(&CarControllerDB::CallLevelFail, 1.5f);
   if (auto* outline = GetComponent<engine::PolygonCollider2D>()) outline->SetEnabled(false);
-  if (engine::Object* figure = driver.get()) {
+  if (PlayerControl* figure = playerControl.get()) {
     if (auto* body = figure->GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::RigidbodyType2D::Dynamic);
   }
   if (CarBreakApart* effect = explosion.get()) {

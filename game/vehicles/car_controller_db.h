@@ -24,6 +24,7 @@
 #include "engine/physics/wheel_joint2d.h"
 #include "engine/time/routine.h"
 #include "game/vehicles/car_break_apart.h"
+#include "game/vehicles/player_control.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ class CarControllerDB : public engine::Component {
   engine::Handle<CarBreakApart> explosion;          ///< the break-apart effect, if the car has one
   std::vector<engine::Handle<engine::Object>> explosionObjectsOff;  ///< hidden when destroyed
   std::vector<engine::Handle<engine::Object>> rolloverCheck;  ///< roof sensors, armed while driving
-  engine::Handle<engine::Object> driver;            ///< the driver figure; falls free when destroyed
+  engine::Handle<PlayerControl> playerControl;      ///< the driver figure: what it shows; falls free when destroyed
   float speed = 1500.0f;          ///< drive speed; the front motor turns at half of it
   float rotationSpeed = 15.0f;    ///< chassis torque per second of game time, counter-clockwise
   engine::Handle<engine::WheelJoint2D> backWheel;

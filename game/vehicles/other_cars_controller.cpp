@@ -8,6 +8,8 @@ namespace game {
 
 void OtherCarsController::Awake() { engine::ClaimSingleInstance(instance, *this); }
 
+void OtherCarsController::Start() { moveTheCar(false); }
+
 void OtherCarsController::moveTheCar(bool status) {
   if (status) {
     if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::RigidbodyType2D::Dynamic);

@@ -1,6 +1,8 @@
 #pragma once
-// The enemy car of a level: it waits like the player's car and starts when the player's line is
-// accepted. For now only what the drawing controller and the player car's win reach.
+// The enemy car of a level: it waits with its motors off (the level flow also makes its body
+// static 0.8 s after the scene starts) and drives at the moment the player's line is accepted,
+// with the motor speeds and torques authored on its wheel joints. The player car's win destroys
+// it two seconds after the flag.
 
 #include "engine/base/handle.h"
 #include "engine/object/component.h"
@@ -17,6 +19,8 @@ class OtherCarsController : public engine::Component {
 
   /// Keeps the first live controller; a later copy destroys its object.
   void Awake() override;
+  /// Holds the car.
+  void Start() override;
 
   /// With true the body on this car's own object becomes dynamic; the wheel motors run exactly
   /// when `status` is true.

@@ -13,10 +13,13 @@
 #include "engine/base/log.h"
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
+#include "engine/anim/animator.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
 #include "engine/physics/install_physics.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/application.h"
+#include "engine/platform/random.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 #include "engine/sdk/analytics.h"
@@ -25,6 +28,7 @@
 #include "game/core/game_scne_manager.h"
 #include "game/core/preference_manager.h"
 #include "game/vehicles/car_controller_db.h"
+#include "game/vehicles/player_control.h"
 #include "tests/game/support/flow_engine.h"
 #include "tests/support/temp_dir.h"
 
@@ -39,6 +43,7 @@ class VehicleTest : public ::testing::Test {
  protected:
   VehicleTest() {
     testing::InstallFlowServices(engine_, dataDir_.path());
+    engine_.services().Emplace<engine::Random>(1u);
     engine_.scenes().SetBuildList({{"splash", {}}, {"gameScene", [this](engine::Scene& scene) { Build(scene); }}});
     events_ = engine::Log::Listen([this](const nlohmann::json& event) {
       const std::string ev = event["ev"];
@@ -92,6 +97,30 @@ class VehicleTest : public ::testing::Test {
     auto& controller = car.AddComponent<CarControllerDB>();
     controller.rolloverCheck = {engine::Handle<engine::Object>(roof)};
     return controller;
+  }
+
+  /// A driver figure on `car`: an Animator, its PlayerControl, and two limbs on static bodies, a
+  /// solid "Torso" whose collider is off and the "Head" trigger (radius 0.3) at `head` above the
+  /// car's origin.
+  static PlayerControl& Driver(engine::Object& car, float head = 0.6f) {
+    engine::Object& driver = car.CreateChild("Driver");
+    driver.AddComponent<engine::Animator>();
+    auto& control = driver.AddComponent<PlayerControl>();
+    engine::Object& torso = driver.CreateChild("Torso");
+    torso.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    auto& chest = torso.AddComponent<engine::BoxCollider2D>();
+    chest.SetSize({0.3f, 0.5f});
+    chest.SetEnabled(false);  // a solid limb inside the car would hold it up
+    engine::Object& top = driver.CreateChild("Head");
+    top.SetTag("Head");
+    top.transform().SetLocalPosition({0.0f, head, 0.0f});
+    top.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Static);
+    auto& trigger = top.AddComponent<engine::CircleCollider2D>();
+    trigger.SetRadius(0.3f);
+    trigger.SetTrigger(true);
+    top.AddComponent<HeadTrigger>().figure = &control;
+    control.headTrigger = &trigger;
+    return control;
   }
 
   static bool Shown(const engine::Handle<engine::Object>& object) { return object && object->activeSelf(); }

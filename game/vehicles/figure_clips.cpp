@@ -1,0 +1,129 @@
+#include "game/vehicles/figure_clips.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr float kTau = 6.2831853f;
+
+/// A wave of `cycles` per second between -1 and 1.
+float Swing(float seconds, float cycles, float phase = 0.0f) { return std::sin(kTau * (cycles * seconds + phase)); }
+/// Hops of `cycles` per second between 0 and 1.
+float Hop(float seconds, float cycles) { return std::abs(Swing(seconds, cycles * 0.5f)); }
+/// 0 to 1 over `duration`, easing in like a fall.
+float FallIn(float seconds, float duration) {
+  const float t = std::clamp(seconds / duration, 0.0f, 1.0f);
+  return t * t;
+}
+
+LimbPose Idle(float t) {
+  LimbPose pose;
+  pose.lift.y = 0.015f * Swing(t, 0.5f);
+  pose.armBack = -6.0f;
+  pose.armFront = 6.0f;
+  return pose;
+}
+
+LimbPose Start(int variant, float t) {
+  LimbPose pose;
+  switch (variant) {
+    case 1:  // waving at the player with the front arm
+      pose.armFront = 150.0f + 28.0f * Swing(t, 2.0f);
+      pose.armBack = -8.0f;
+      pose.head = 8.0f;
+      pose.lean = 4.0f * Swing(t, 1.0f);
+      break;
+    case 2:  // a hand over the eyes, looking one way, then the other
+      pose.armFront = 140.0f;
+      pose.armBack = -20.0f;
+      pose.head = 12.0f * Swing(t, 0.4f);
+      pose.lean = 7.0f * Swing(t, 0.4f);
+      break;
+    case 3:  // cheering: both fists pumping
+      pose.armFront = 160.0f - 30.0f * Hop(t, 2.5f);
+      pose.armBack = -160.0f + 30.0f * Hop(t, 2.5f);
+      pose.lift.y = 0.08f * Hop(t, 2.5f);
+      pose.head = 10.0f;
+      break;
+    default:  // bobbing to a tune
+      pose.lift.y = 0.06f * Hop(t, 1.5f);
+      pose.head = 10.0f * Swing(t, 0.75f);
+      pose.armBack = -15.0f * Swing(t, 0.75f);
+      pose.armFront = 15.0f * Swing(t, 0.75f);
+      pose.lean = 5.0f * Swing(t, 0.75f);
+      break;
+  }
+  return pose;
+}
+
+LimbPose Play(int variant, float t) {
+  LimbPose pose;
+  if (variant == 1) {  // waving both arms over the head
+    pose.armFront = 155.0f + 22.0f * Swing(t, 2.0f);
+    pose.armBack = -155.0f + 22.0f * Swing(t, 2.0f);
+    pose.lift.y = 0.12f * Hop(t, 2.0f);
+    pose.head = 12.0f;
+    return pose;
+  }
+  // both arms up, jumping for joy
+  pose.armFront = 165.0f;
+  pose.armBack = -165.0f;
+  pose.lift.y = 0.35f * Hop(t, 1.6f);
+  pose.legBack = -20.0f * Hop(t, 1.6f);
+  pose.legFront = 20.0f * Hop(t, 1.6f);
+  pose.head = 15.0f;
+  return pose;
+}
+
+LimbPose Lose(int variant, float t) {
+  LimbPose pose;
+  switch (variant) {
+    case 1:  // hands on the head, shaking it
+      pose.armFront = 172.0f;
+      pose.armBack = -172.0f;
+      pose.head = 9.0f * Swing(t, 1.5f);
+      pose.lean = -10.0f;
+      break;
+    case 2:  // falling over backwards and lying there
+      pose.tip = -90.0f * FallIn(t, 0.6f);
+      pose.armFront = 60.0f * FallIn(t, 0.6f);
+      pose.armBack = -40.0f * FallIn(t, 0.6f);
+      pose.legFront = 15.0f;
+      break;
+    default:  // slumped forward, arms hanging
+      pose.lean = -28.0f;
+      pose.head = -30.0f;
+      pose.armFront = 8.0f;
+      pose.armBack = 4.0f;
+      pose.lift.y = -0.08f;
+      break;
+  }
+  return pose;
+}
+
+}  // namespace
+
+int VariantCount(FigureClip clip) {
+  switch (clip) {
+    case FigureClip::Idle: return 1;
+    case FigureClip::Start: return 4;
+    case FigureClip::Play: return 2;
+    case FigureClip::Lose: return 3;
+  }
+  return 1;
+}
+
+LimbPose PoseAt(FigureClip clip, int variant, float seconds) {
+  if (variant < 0 || variant >= VariantCount(clip)) variant = 0;
+  switch (clip) {
+    case FigureClip::Idle: return Idle(seconds);
+    case FigureClip::Start: return Start(variant, seconds);
+    case FigureClip::Play: return Play(variant, seconds);
+    case FigureClip::Lose: return Lose(variant, seconds);
+  }
+  return {};
+}
+
+}  // namespace game

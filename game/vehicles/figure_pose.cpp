@@ -1,0 +1,104 @@
+#include "game/vehicles/figure_pose.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/anim/animator.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+
+Vec2 Rotate(Vec2 point, float degrees) {
+  const float radians = glm::radians(degrees);
+  const float c = std::cos(radians), s = std::sin(radians);
+  return {c * point.x - s * point.y, s * point.x + c * point.y};
+}
+
+/// The clip's state name, for the Animator: "lose2", "start0", ...
+std::string StateName(FigureClip clip, int variant) {
+  switch (clip) {
+    case FigureClip::Idle: return "idle";
+    case FigureClip::Start: return "start" + std::to_string(variant);
+    case FigureClip::Play: return "play" + std::to_string(variant);
+    case FigureClip::Lose: return "lose" + std::to_string(variant);
+  }
+  return "idle";
+}
+
+engine::Object* DirectChild(const engine::Object& parent, std::string_view name) {
+  for (std::size_t i = 0; i < parent.childCount(); ++i) {
+    if (parent.child(i).name() == name) return &parent.child(i);
+  }
+  return nullptr;
+}
+
+bool ThrownFree(const engine::Object& limb) {
+  const auto* body = limb.GetComponent<engine::Rigidbody2D>();
+  return body && body->bodyType() == engine::RigidbodyType2D::Dynamic;
+}
+
+}  // namespace
+
+const std::array<const char*, FigurePose::kLimbCount> FigurePose::kLimbNames = {"Torso",   "Head",    "ArmBack",
+                                                                                "ArmFront", "LegBack", "LegFront"};
+
+FigureClip FigurePose::ClipOf(const engine::Animator& animator) {
+  if (animator.GetBool("lose")) return FigureClip::Lose;
+  if (animator.GetBool("play")) return FigureClip::Play;
+  if (animator.GetBool("start")) return FigureClip::Start;
+  return FigureClip::Idle;
+}
+
+int FigurePose::VariantOf(const engine::Animator& animator, FigureClip clip) {
+  switch (clip) {
+    case FigureClip::Idle: return 0;
+    case FigureClip::Start: return animator.GetInteger("startAnim");
+    case FigureClip::Play: return animator.GetInteger("playAnim");
+    case FigureClip::Lose: return animator.GetInteger("loseAnim");
+  }
+  return 0;
+}
+
+void FigurePose::Start() {
+  for (int limb = 0; limb < kLimbCount; ++limb) {
+    Rest& rest = rest_[static_cast<std::size_t>(limb)];
+    rest.limb = DirectChild(gameObject(), kLimbNames[static_cast<std::size_t>(limb)]);
+    if (const engine::Object* object = rest.limb.get()) {
+      const engine::Vec3 at = object->transform().localPosition();
+      rest.position = {at.x, at.y};
+      rest.angle = object->transform().localEulerAngles().z;
+    }
+  }
+}
+
+void FigurePose::LateUpdate() {
+  auto* animator = GetComponent<engine::Animator>();
+  if (!animator) return;
+  const FigureClip clip = ClipOf(*animator);
+  const std::string state = StateName(clip, VariantOf(*animator, clip));
+  if (animator->currentState() != state) animator->Play(state);
+  Apply(PoseAt(clip, VariantOf(*animator, clip), animator->stateTime()));
+}
+
+void FigurePose::Apply(const LimbPose& pose) {
+  const std::array<float, kLimbCount> own = {0.0f, pose.head, pose.armBack, pose.armFront, pose.legBack, pose.legFront};
+  const float tip = pose.tip * hop;
+  for (int limb = 0; limb < kLimbCount; ++limb) {
+    const Rest& rest = rest_[static_cast<std::size_t>(limb)];
+    engine::Object* object = rest.limb.get();
+    if (!object || ThrownFree(*object)) continue;
+    const bool upper = limb == Torso || limb == Head || limb == ArmBack || limb == ArmFront;
+    Vec2 at = upper ? Rotate(rest.position, pose.lean) : rest.position;
+    float angle = rest.angle + own[static_cast<std::size_t>(limb)] + (upper ? pose.lean : 0.0f);
+    at += pose.lift * hop;
+    at = feet + Rotate(at - feet, tip);
+    angle += tip;
+    object->transform().SetLocalPosition({at, 0.0f});
+    object->transform().SetLocalEulerAngles({0.0f, 0.0f, angle});
+  }
+}
+
+}  // namespace game
