@@ -104,6 +104,7 @@ std::vector<ComponentKind> ElementKinds() {
       Fade<game::Disappear>("Disappear"),
       Plate("TriggerAppear", game::PlateKind::Appear, "Appear"),
       Plate("TriggerDisappear", game::PlateKind::Disappear, "Disappear"),
+      Plate("TriggerLaser", game::PlateKind::Laser, "Laser"),
       Plate("TriggerObstacle", game::PlateKind::Obstacle, "MoveSampleOnce"),
       Plate("TriggerObstacleStop", game::PlateKind::ObstacleStop, "MoveSample"),
       {"NoDrawZone",

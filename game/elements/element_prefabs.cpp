@@ -8,6 +8,7 @@
 #include "game/elements/coin.h"
 #include "game/elements/key.h"
 #include "game/elements/no_draw_zone.h"
+#include "game/elements/painting.h"
 #include "game/elements/pressure_plates.h"
 
 namespace game {
@@ -15,19 +16,6 @@ namespace {
 
 const engine::Color kGold{0.98f, 0.78f, 0.18f, 1.0f};
 const engine::Color kDarkGold{0.45f, 0.3f, 0.05f, 1.0f};
-
-engine::SpriteRenderer& Paint(engine::Object& object, engine::Sprite sprite, engine::Color color, int order) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = std::move(sprite);
-  renderer.color = color;
-  renderer.sortingOrder = order;
-  return renderer;
-}
-
-void Outline(engine::SpriteRenderer& renderer, engine::Color color, float width) {
-  renderer.outlineColor = color;
-  renderer.outlineWidth = width;
-}
 
 void AddShine(engine::Object& parent, engine::Vec2 at, float radius, int order) {
   engine::Object& shine = parent.CreateChild("Shine");
@@ -89,6 +77,7 @@ engine::Prefab PlatePrefab(PlateKind kind) {
   switch (kind) {
     case PlateKind::Appear: return engine::Prefab("triggerAppear", BuildPlate<TriggerAppear>);
     case PlateKind::Disappear: return engine::Prefab("triggerDisappear", BuildPlate<TriggerDisappear>);
+    case PlateKind::Laser: return engine::Prefab("triggerLaser", BuildPlate<TriggerLaser>);
     case PlateKind::Obstacle: return engine::Prefab("triggerObstacle", BuildPlate<TriggerObstacle>);
     case PlateKind::ObstacleStop: return engine::Prefab("triggerObstacleStop", BuildPlate<TriggerObstacleStop>);
   }

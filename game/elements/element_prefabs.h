@@ -9,7 +9,7 @@
 
 namespace game {
 
-enum class PlateKind { Appear, Disappear, Obstacle, ObstacleStop };
+enum class PlateKind { Appear, Disappear, Laser, Obstacle, ObstacleStop };
 
 inline constexpr float kCoinRadius = 0.45f;
 inline constexpr engine::Vec2 kPlateSize{1.6f, 0.3f};  ///< unpressed; the pressed look is half as high

@@ -5,21 +5,26 @@
 #include "engine/physics/collision2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/elements/fade_group.h"
+#include "game/elements/laser.h"
 #include "game/presentation/move_sample.h"
 #include "game/presentation/move_sample_once.h"
 
 namespace game {
 
+bool PressesPlates(std::string_view tag) { return tag == "car" || tag == "enemy_cars" || tag == "line"; }
+
+void ShowPressed(engine::Component& plate, const engine::Sprite& pressedLook) {
+  if (auto* look = plate.GetComponent<engine::SpriteRenderer>()) look->sprite = pressedLook;
+  if (auto* box = plate.GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+}
+
 void PressurePlate::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (!collision.gameObject || !PressedBy(collision.gameObject->tag())) return;
   if (engine::Object* target = triggeredObject.get()) Switch(*target);
-  if (auto* look = GetComponent<engine::SpriteRenderer>()) look->sprite = obstacleBtnOn;
-  if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+  ShowPressed(*this, obstacleBtnOn);
 }
 
-bool PressurePlate::PressedBy(std::string_view tag) const {
-  return tag == "car" || tag == "enemy_cars" || tag == "line";
-}
+bool PressurePlate::PressedBy(std::string_view tag) const { return PressesPlates(tag); }
 
 void TriggerAppear::Switch(engine::Object& target) {
   if (auto* group = target.GetComponent<Appear>()) group->turningSpriteOn = true;
@@ -27,6 +32,10 @@ void TriggerAppear::Switch(engine::Object& target) {
 
 void TriggerDisappear::Switch(engine::Object& target) {
   if (auto* group = target.GetComponent<Disappear>()) group->turningSpriteOff = true;
+}
+
+void TriggerLaser::Switch(engine::Object& target) {
+  if (auto* laser = target.GetComponent<Laser>()) laser->fireLaser = true;
 }
 
 void TriggerObstacle::OnCollisionEnter2D(const engine::Collision2D& collision) {

@@ -5,6 +5,7 @@
 //
 //   TriggerAppear        Appear.turningSpriteOn          the pieces fade in and become solid
 //   TriggerDisappear     Disappear.turningSpriteOff      the pieces fade out and stop being solid
+//   TriggerLaser         Laser.fireLaser                 the laser's beam starts growing
 //   TriggerObstacle      MoveSampleOnce.forwardMove      the obstacle moves to its end (also
 //                                                        pressed by objects tagged "obstacle")
 //   TriggerObstacleStop  MoveSample.stopMove             the shuttle goes home and stays
@@ -17,6 +18,11 @@
 #include "engine/render/sprite.h"
 
 namespace game {
+
+/// What presses a plate: the car, an enemy car or the drawn line.
+bool PressesPlates(std::string_view tag);
+/// Shows `pressedLook` on the plate's own sprite and turns its box collider off: a plate works once.
+void ShowPressed(engine::Component& plate, const engine::Sprite& pressedLook);
 
 class PressurePlate : public engine::Component {
  public:
@@ -39,6 +45,11 @@ class TriggerAppear : public PressurePlate {
 };
 
 class TriggerDisappear : public PressurePlate {
+ protected:
+  void Switch(engine::Object& target) override;
+};
+
+class TriggerLaser : public PressurePlate {
  protected:
   void Switch(engine::Object& target) override;
 };

@@ -1,18 +1,12 @@
 // Level files naming the level elements: each kind's settings reach its component, and a bad
 // reference between a plate and its target is an error naming the file and the object.
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "content/levels/level_catalogue.h"
 #include "engine/physics/box_collider2d.h"
-#include "engine/physics/install_physics.h"
 #include "engine/render/render_system.h"
-#include "engine/runtime/engine.h"
 #include "game/elements/coin.h"
 #include "game/elements/fade_group.h"
 #include "game/elements/key.h"
@@ -21,54 +15,12 @@
 #include "game/presentation/move_sample.h"
 #include "game/presentation/move_sample_once.h"
 #include "game/presentation/turn_off.h"
-#include "tests/support/temp_dir.h"
+#include "tests/content/levels/level_elements_fixture.h"
 
 namespace game::content {
 namespace {
 
 using engine::Object;
-
-/// A content folder with the game's configuration listing one level, `level.json`.
-class LevelElementsTest : public ::testing::Test {
- protected:
-  LevelElementsTest() {
-    std::filesystem::create_directories(dir_.path() / "config");
-    std::filesystem::create_directories(dir_.path() / "levels");
-    nlohmann::json config = nlohmann::json::parse(
-        std::ifstream(std::filesystem::path(INKROAD_CONTENT_DIR) / "config" / "game_level_settings.json"));
-    config["game_levels"] = {{{"level_name", "Elements"}, {"levelPrefab", "level.json"}}};
-    std::ofstream(dir_.path() / "config" / "game_level_settings.json") << config.dump();
-  }
-
-  /// Writes a level holding the start point, the hint and `objects` (a JSON array's contents).
-  void WriteLevel(const std::string& objects) {
-    std::ofstream(dir_.path() / "levels" / "level.json")
-        << R"({"name": "Elements", "objects": [{"name": "StartPoint"}, {"name": "Hint", "stroke": [[0, 0], [1, 0]]},)"
-        << objects << "]}";
-  }
-  /// The error reading the level gives, or "" when it reads.
-  std::string ReadError() {
-    try {
-      LoadLevelCatalogue(dir_.path());
-    } catch (const game::ContentError& error) {
-      return error.what();
-    }
-    return "";
-  }
-  /// Builds the level into a live scene and returns its root.
-  Object& Build() {
-    const auto catalogue = LoadLevelCatalogue(dir_.path());
-    engine::InstallPhysics(engine_);
-    engine::Scene* scene = nullptr;
-    engine_.scenes().SetBuildList({{"level", [&](engine::Scene& s) { scene = &s; }}});
-    engine_.scenes().LoadScene("level");
-    engine_.RunFrame(1.0f / 60.0f);
-    return scene->Instantiate(catalogue.settings.game_levels.at(0).levelPrefab);
-  }
-
-  engine::testing::TempDir dir_;
-  engine::Engine engine_;
-};
 
 TEST_F(LevelElementsTest, EachElementKindBuildsItsComponentWithItsSettingsAndReferences) {
   WriteLevel(R"(
@@ -116,15 +68,6 @@ TEST_F(LevelElementsTest, EachElementKindBuildsItsComponentWithItsSettingsAndRef
   EXPECT_NE(at("Zone").GetComponent<game::NoDrawZone>(), nullptr);
   EXPECT_EQ(at("Zone").GetComponent<game::TurnOff>()->objectToTurnOff.get(), &at("Zone"));
 }
-
-struct BadLevel {
-  std::string name;
-  std::string objects;
-  std::string error;  ///< a part of the message
-};
-void PrintTo(const BadLevel& bad, std::ostream* os) { *os << bad.name; }
-
-class BadElementLevelTest : public LevelElementsTest, public ::testing::WithParamInterface<BadLevel> {};
 
 TEST_P(BadElementLevelTest, TheErrorNamesTheFileThePlaceAndWhatIsWrong) {
   WriteLevel(GetParam().objects);

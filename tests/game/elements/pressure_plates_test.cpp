@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/elements/element_prefabs.h"
 #include "game/elements/fade_group.h"
+#include "game/elements/laser.h"
 #include "game/presentation/move_sample.h"
 #include "game/presentation/move_sample_once.h"
 #include "tests/game/elements/elements_fixture.h"
@@ -37,6 +38,8 @@ const PlateCase kPlates[] = {
      [](Object& o) -> bool& { return o.GetComponent<MoveSampleOnce>()->forwardMove; }},
     {"ObstacleStop", PlateKind::ObstacleStop, [](Object& o) { o.AddComponent<MoveSample>(); },
      [](Object& o) -> bool& { return o.GetComponent<MoveSample>()->stopMove; }},
+    {"Laser", PlateKind::Laser, [](Object& o) { o.AddComponent<Laser>(); },
+     [](Object& o) -> bool& { return o.GetComponent<Laser>()->fireLaser; }},
 };
 
 class PlateTest : public testing::ElementsTest {

@@ -1,0 +1,284 @@
+#include "game/elements/hazard_prefabs.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/object/object.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/elements/bomb.h"
+#include "game/elements/explosion_effect.h"
+#include "game/elements/fire.h"
+#include "game/elements/laser.h"
+#include "game/elements/painting.h"
+#include "game/elements/sharp_obstacle.h"
+#include "game/elements/stone.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Sprite;
+using engine::Vec2;
+
+constexpr float kPi = 3.14159265f;
+constexpr float kEdge = 0.07f;  ///< outline width of the hazards' bodies
+const Color kInk{0.08f, 0.08f, 0.11f, 1.0f};
+const Color kSteelInk{0.17f, 0.19f, 0.25f, 1.0f};
+
+Object& Part(Object& parent, const std::string& name, Vec2 at) {
+  Object& part = parent.CreateChild(name);
+  part.transform().SetLocalPosition({at.x, at.y, 0.0f});
+  return part;
+}
+
+/// A star of `points` tips between radii `outer` and `inner`.
+Sprite Star(int points, float outer, float inner) {
+  std::vector<Vec2> corners;
+  for (int i = 0; i < 2 * points; ++i) {
+    const float angle = kPi / 2.0f + kPi * static_cast<float>(i) / static_cast<float>(points);
+    const float radius = i % 2 == 0 ? outer : inner;
+    corners.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+  }
+  return Sprite::Polygon(std::move(corners));
+}
+
+/// A flame `width` wide at its round bottom (at the origin) and `height` tall to its tip.
+Sprite Flame(float width, float height) {
+  constexpr int kSteps = 12;
+  std::vector<Vec2> outline;
+  auto side = [&](float sign, int step) {
+    const float s = static_cast<float>(step) / kSteps;
+    outline.emplace_back(sign * 0.5f * width * std::sin(kPi * std::pow(s, 0.6f)), s * height);
+  };
+  for (int step = 0; step <= kSteps; ++step) side(1.0f, step);
+  for (int step = kSteps - 1; step > 0; --step) side(-1.0f, step);
+  return Sprite::Polygon(std::move(outline));
+}
+
+/// A rectangle from x = 0 to 1, `height` tall around the x axis: a beam grows from its start.
+Sprite BeamBand(float height) {
+  return Sprite::Polygon({{0.0f, -height / 2}, {1.0f, -height / 2}, {1.0f, height / 2}, {0.0f, height / 2}});
+}
+
+/// A ring between `outer` and `inner`, as one outline cut open along the x axis.
+Sprite Ring(float outer, float inner) {
+  constexpr int kSteps = 40;
+  std::vector<Vec2> outline;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float angle = 2.0f * kPi * static_cast<float>(i) / kSteps;
+    outline.emplace_back(outer * std::cos(angle), outer * std::sin(angle));
+  }
+  for (int i = kSteps; i >= 0; --i) {
+    const float angle = 2.0f * kPi * static_cast<float>(i) / kSteps;
+    outline.emplace_back(inner * std::cos(angle), inner * std::sin(angle));
+  }
+  return Sprite::Polygon(std::move(outline));
+}
+
+/// A rounded rock `size` wide: eight corners at uneven distances from its middle.
+std::vector<Vec2> RockOutline(float size) {
+  constexpr float kReach[] = {1.0f, 0.86f, 0.95f, 0.8f, 0.98f, 0.88f, 0.92f, 0.83f};
+  std::vector<Vec2> corners;
+  for (int i = 0; i < 8; ++i) {
+    const float angle = kPi / 8.0f + kPi * static_cast<float>(i) / 4.0f;
+    const float radius = 0.5f * size * kReach[i];
+    corners.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+  }
+  return corners;
+}
+
+/// Spikes `size` wide and tall standing on the x axis, on a thin common base.
+std::vector<Vec2> SpikesOutline(Vec2 size) {
+  const int teeth = std::max(1, static_cast<int>(std::lround(size.x / 0.4f)));
+  const float tooth = size.x / static_cast<float>(teeth);
+  const float base = 0.15f * size.y;
+  const float left = -size.x / 2;
+  std::vector<Vec2> outline{{left, 0.0f}, {-left, 0.0f}, {-left, base}};
+  for (int i = teeth - 1; i >= 0; --i) {
+    outline.emplace_back(left + (static_cast<float>(i) + 0.5f) * tooth, size.y);
+    if (i > 0) outline.emplace_back(left + static_cast<float>(i) * tooth, base);
+  }
+  outline.emplace_back(left, base);
+  return outline;
+}
+
+void AddFlicker(Object& object, float amount, float rate, float phase) {
+  auto& flicker = object.AddComponent<Flicker>();
+  flicker.amount = amount;
+  flicker.rate = rate;
+  flicker.phase = phase;
+}
+
+void BuildBomb(Object& root) {
+  const float r = kBombRadius;
+  Outline(Paint(root, Sprite::Circle(r), {0.15f, 0.15f, 0.19f, 1.0f}, 8), kInk, kEdge);
+  Paint(Part(root, "Shine", {-0.36f * r, 0.36f * r}), Sprite::Circle(0.13f), {1.0f, 1.0f, 1.0f, 0.4f}, 9);
+  Outline(Paint(Part(root, "Cap", {0.0f, r + 0.06f}), Sprite::RoundedRect({0.34f, 0.2f}, 0.05f),
+                {0.42f, 0.43f, 0.5f, 1.0f}, 9),
+          kInk, 0.05f);
+  Outline(Paint(Part(root, "Fuse", {0.0f, r + 0.14f}),
+                Sprite::Polygon({{-0.04f, 0.0f}, {0.05f, 0.0f}, {0.16f, 0.2f}, {0.3f, 0.3f},
+                                 {0.28f, 0.37f}, {0.1f, 0.26f}}),
+                {0.84f, 0.67f, 0.42f, 1.0f}, 8),
+          {0.35f, 0.22f, 0.08f, 1.0f}, 0.04f);
+  Object& spark = Part(root, "Spark", {0.32f, r + 0.49f});
+  Outline(Paint(spark, Star(6, 0.2f, 0.09f), {1.0f, 0.84f, 0.25f, 1.0f}, 10), {0.9f, 0.35f, 0.05f, 1.0f}, 0.04f);
+  AddFlicker(spark, 0.35f, 21.0f, 0.0f);
+
+  auto& body = root.AddComponent<engine::CircleCollider2D>();
+  body.SetRadius(r);
+  auto& reach = root.AddComponent<engine::CircleCollider2D>();
+  reach.SetRadius(r * 1.12f);
+  reach.SetTrigger(true);
+  // Static from the start: the physics steps of the first frame come before the bomb's Start.
+  auto& rb = root.AddComponent<engine::Rigidbody2D>();
+  rb.SetBodyType(engine::RigidbodyType2D::Static);
+  auto& bomb = root.AddComponent<Bomb>();
+  bomb.rb = rb;
+  bomb.explosionEffect = ExplosionPrefab();
+}
+
+void BuildFire(Object& root, Vec2 size) {
+  const float bottom = -size.y / 2;
+  const Color wood{0.5f, 0.3f, 0.16f, 1.0f};
+  const Color woodInk{0.24f, 0.13f, 0.06f, 1.0f};
+  for (float tilt : {-12.0f, 12.0f}) {
+    Object& log = Part(root, tilt < 0 ? "LogLeft" : "LogRight", {0.0f, bottom + 0.12f});
+    log.transform().SetLocalEulerAngles({0.0f, 0.0f, tilt});
+    Outline(Paint(log, Sprite::RoundedRect({size.x * 0.85f, 0.22f}, 0.1f), wood, 7), woodInk, 0.05f);
+  }
+  struct Tongue {
+    const char* name;
+    float width, height;  ///< shares of the area
+    Color color;
+    int order;
+    float phase;
+  };
+  const Tongue tongues[] = {
+      {"FlameOuter", 0.9f, 0.92f, {0.95f, 0.3f, 0.15f, 1.0f}, 8, 0.0f},
+      {"FlameMiddle", 0.62f, 0.7f, {0.98f, 0.6f, 0.16f, 1.0f}, 9, 1.7f},
+      {"FlameInner", 0.34f, 0.44f, {1.0f, 0.9f, 0.42f, 1.0f}, 10, 3.1f},
+  };
+  for (const Tongue& t : tongues) {
+    Object& flame = Part(root, t.name, {0.0f, bottom + 0.08f});
+    auto& look = Paint(flame, Flame(size.x * t.width, size.y * t.height), t.color, t.order);
+    if (t.order == 8) Outline(look, {0.48f, 0.1f, 0.05f, 1.0f}, kEdge);
+    AddFlicker(flame, 0.1f, 9.0f + t.phase, t.phase);
+  }
+  auto& area = root.AddComponent<engine::BoxCollider2D>();
+  area.SetSize(size);
+  area.SetTrigger(true);
+  root.AddComponent<Fire>();
+}
+
+void BuildLaser(Object& root) {
+  const Vec2 housingSize = kLaserHousingSize;
+  Object& housing = Part(root, "Housing", {0.0f, 0.0f});
+  housing.SetTag("obstacle");
+  Outline(Paint(housing, Sprite::RoundedRect(housingSize, 0.14f), {0.3f, 0.33f, 0.4f, 1.0f}, 9), kSteelInk, kEdge);
+  housing.AddComponent<engine::BoxCollider2D>().SetSize(housingSize);
+  Paint(Part(housing, "Stripe", {-0.15f, 0.0f}), Sprite::RoundedRect({0.5f, 0.16f}, 0.06f), {0.96f, 0.78f, 0.2f, 1.0f},
+        10);
+  Outline(Paint(Part(housing, "Lens", {housingSize.x / 2 - 0.05f, 0.0f}), Sprite::Circle(0.22f),
+                {1.0f, 0.24f, 0.22f, 1.0f}, 11),
+          kSteelInk, 0.05f);
+
+  Object& beam = Part(root, "Beam", {housingSize.x / 2, 0.0f});
+  beam.SetTag("obstacle");
+  Paint(Part(beam, "Glow", {0.0f, 0.0f}), BeamBand(0.55f), {1.0f, 0.2f, 0.2f, 0.32f}, 7);
+  Paint(beam, BeamBand(0.2f), {0.95f, 0.12f, 0.14f, 1.0f}, 8);
+  Paint(Part(beam, "Core", {0.0f, 0.0f}), BeamBand(0.07f), {1.0f, 0.85f, 0.85f, 1.0f}, 9);
+  auto& ray = beam.AddComponent<engine::BoxCollider2D>();
+  ray.SetSize({1.0f, 0.2f});
+  ray.SetOffset({0.5f, 0.0f});
+
+  root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+  root.AddComponent<Laser>().laser = beam;
+}
+
+void BuildStone(Object& root, float size) {
+  const std::vector<Vec2> rock = RockOutline(size);
+  Outline(Paint(root, Sprite::Polygon(rock), {0.6f, 0.6f, 0.65f, 1.0f}, 8), {0.24f, 0.24f, 0.28f, 1.0f}, kEdge);
+  const float s = size;
+  Paint(Part(root, "Facet", {-0.12f * s, 0.12f * s}),
+        Sprite::Polygon({{-0.16f * s, -0.04f * s}, {0.08f * s, -0.12f * s}, {0.14f * s, 0.1f * s}, {-0.06f * s, 0.16f * s}}),
+        {0.75f, 0.75f, 0.8f, 1.0f}, 9);
+  Paint(Part(root, "Crack", {0.12f * s, -0.1f * s}),
+        Sprite::Polygon({{-0.02f * s, 0.14f * s}, {0.06f * s, 0.0f}, {0.02f * s, -0.14f * s}, {0.0f, -0.14f * s},
+                         {0.035f * s, 0.0f}, {-0.04f * s, 0.14f * s}}),
+        {0.3f, 0.3f, 0.35f, 1.0f}, 9);
+
+  root.AddComponent<engine::PolygonCollider2D>().SetPath(rock);
+  auto& reach = root.AddComponent<engine::CircleCollider2D>();
+  reach.SetRadius(0.56f * size);
+  reach.SetTrigger(true);
+  root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+  root.AddComponent<Stone>().explosion = ExplosionPrefab();
+}
+
+void BuildSpikePlate(Object& root, Vec2 spikes) {
+  const Vec2 plate{spikes.x, kSpikePlateHeight};
+  Outline(Paint(root, Sprite::RoundedRect(plate, 0.08f), {0.55f, 0.59f, 0.67f, 1.0f}, 6), kSteelInk, 0.06f);
+  root.AddComponent<engine::BoxCollider2D>().SetSize(plate);
+  // Slits where the spikes come out, low enough to show on the pressed plate too.
+  const int slits = std::max(1, static_cast<int>(std::lround(spikes.x / 0.4f)));
+  const Sprite slit = Sprite::RoundedRect({0.16f, 0.06f}, 0.03f);
+  for (int i = 0; i < slits; ++i) {
+    const float x = -spikes.x / 2 + (static_cast<float>(i) + 0.5f) * spikes.x / static_cast<float>(slits);
+    Paint(Part(root, "Slit" + std::to_string(i), {x, -0.05f}), slit, kSteelInk, 7);
+  }
+
+  Object& teeth = Part(root, "Spikes", {0.0f, 0.0f});
+  teeth.SetTag("sharpObject");
+  const std::vector<Vec2> outline = SpikesOutline(spikes);
+  Outline(Paint(teeth, Sprite::Polygon(outline), {0.86f, 0.88f, 0.93f, 1.0f}, 5), kSteelInk, 0.06f);
+  teeth.AddComponent<engine::PolygonCollider2D>().SetPath(outline);
+  teeth.SetActive(false);
+
+  auto& trap = root.AddComponent<sharpObstacle>();
+  trap.sharpObjectChild = teeth;
+  trap.obstacleBtnOn = Sprite::Polygon(
+      {{-plate.x / 2, -plate.y / 2}, {plate.x / 2, -plate.y / 2}, {plate.x / 2, 0.0f}, {-plate.x / 2, 0.0f}});
+}
+
+void BuildExplosion(Object& root) {
+  auto& effect = root.AddComponent<ExplosionEffect>();
+  effect.ring = Paint(Part(root, "Ring", {0.0f, 0.0f}), Ring(1.0f, 0.8f), {1.0f, 0.6f, 0.12f, 0.9f}, 60);
+  effect.flash = Paint(Part(root, "Flash", {0.0f, 0.0f}), Sprite::Circle(0.9f), {1.0f, 0.95f, 0.7f, 1.0f}, 61);
+  const Sprite spark = Sprite::Polygon({{-0.16f, 0.0f}, {0.0f, -0.07f}, {0.16f, 0.0f}, {0.0f, 0.07f}});
+  constexpr int kSparks = 7;
+  for (int i = 0; i < kSparks; ++i) {
+    Object& piece = Part(root, "Spark" + std::to_string(i), {0.0f, 0.0f});
+    piece.transform().SetLocalEulerAngles({0.0f, 0.0f, 20.0f + 360.0f * static_cast<float>(i) / kSparks});
+    auto& look = Paint(piece, spark, {1.0f, 0.82f, 0.25f, 1.0f}, 62);
+    Outline(look, {0.85f, 0.3f, 0.05f, 1.0f}, 0.03f);
+    effect.sparks.emplace_back(look);
+  }
+}
+
+}  // namespace
+
+engine::Prefab BombPrefab() { return engine::Prefab("bomb", BuildBomb); }
+
+engine::Prefab FirePrefab(Vec2 size) {
+  return engine::Prefab("fire", [size](Object& root) { BuildFire(root, size); });
+}
+
+engine::Prefab LaserPrefab() { return engine::Prefab("laser", BuildLaser); }
+
+engine::Prefab StonePrefab(float size) {
+  return engine::Prefab("stone", [size](Object& root) { BuildStone(root, size); });
+}
+
+engine::Prefab SpikePlatePrefab(Vec2 spikes) {
+  return engine::Prefab("spikePlate", [spikes](Object& root) { BuildSpikePlate(root, spikes); });
+}
+
+engine::Prefab ExplosionPrefab() { return engine::Prefab("explosion", BuildExplosion); }
+
+}  // namespace game

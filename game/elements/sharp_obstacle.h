@@ -1,0 +1,23 @@
+#pragma once
+// A spike plate. Pressed by the car, an enemy car or the drawn line (a solid contact with an
+// object tagged "car", "enemy_cars" or "line"), it shows its pressed look, lets its spikes out
+// and turns its own box collider off, so it reacts once. The spikes carry the tag "sharpObject",
+// which breaks the car that touches them; a line dropped on the plate before the car arrives
+// leaves the spikes waiting for it.
+
+#include "engine/base/handle.h"
+#include "engine/object/component.h"
+#include "engine/object/object.h"
+#include "engine/render/sprite.h"
+
+namespace game {
+
+class sharpObstacle : public engine::Component {
+ public:
+  engine::Sprite obstacleBtnOn;                     ///< setting: the pressed look
+  engine::Handle<engine::Object> sharpObjectChild;  ///< setting: the spikes, hidden until pressed
+
+  void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+};
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "game/elements/laser.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/elements/hazard_prefabs.h"
+#include "tests/game/elements/hazard_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using engine::Handle;
+using engine::Object;
+
+class LaserTest : public HazardTest {
+ protected:
+  /// A laser at `at` turned by `degrees`, growing at `speed`.
+  Laser& AddLaser(engine::Scene& scene, engine::Vec2 at, float degrees, float speed) {
+    auto& laser = *Place(scene, LaserPrefab(), at, degrees).GetComponent<Laser>();
+    laser.speedMultiplier = speed;
+    laser.fireLaser = true;
+    laser_ = &laser;
+    return laser;
+  }
+  Object& beam() { return *laser_->laser; }
+  Object& glow() { return beam().child(0); }
+  int LinesOf(const std::string& text) const { return static_cast<int>(std::count(lines_.begin(), lines_.end(), text)); }
+
+  Handle<Laser> laser_;
+};
+
+TEST_F(LaserTest, TheBeamGrowsAlongItsOwnXAxisBySpeedTimesGameTimeOnlyWhileFiring) {
+  LoadLevel([this](engine::Scene& scene) { AddLaser(scene, {-10.0f, 6.0f}, 90.0f, 2.5f); }, {10.0f, 2.5f});
+  Run(1.0f);
+  EXPECT_NEAR(beam().transform().localScale().x, 1.0f + 2.5f, 0.05f);
+  EXPECT_FLOAT_EQ(beam().transform().localScale().y, 1.0f);
+  EXPECT_FLOAT_EQ(beam().transform().localScale().z, 1.0f);
+  EXPECT_GT(beam().transform().TransformPoint({1.0f, 0.0f, 0.0f}).y, 6.0f + 3.0f) << "it points where the laser is turned";
+
+  laser_->fireLaser = false;
+  const float length = beam().transform().localScale().x;
+  Run(1.0f);
+  EXPECT_FLOAT_EQ(beam().transform().localScale().x, length);
+}
+
+struct BeamCase {
+  std::string name;
+  bool obstacleBetween;  ///< a loose box tagged "obstacle" stands between the laser and the car
+  bool levelComplete;
+  bool carLost;
+};
+void PrintTo(const BeamCase& c, std::ostream* os) { *os << c.name; }
+
+class BeamTest : public LaserTest, public ::testing::WithParamInterface<BeamCase> {};
+
+/// A laser at the car's height growing toward a started car resting on the ground to its right.
+TEST_P(BeamTest, TheBeamGrowsTowardTheCarAndBreaksItOnlyIfItTouchesItBeforeTheWin) {
+  const BeamCase& c = GetParam();
+  Handle<Object> obstacle;
+  LoadLevel(
+      [&](engine::Scene& scene) {
+        AddLaser(scene, {-6.0f, kGroundTop + 0.4f}, 0.0f, 4.0f);
+        if (c.obstacleBetween) {
+          obstacle = &Box(scene, "Crate", "obstacle", {-2.0f, kGroundTop + 0.5f}, {1.0f, 1.0f});
+          obstacle->AddComponent<engine::Rigidbody2D>();
+        }
+      },
+      {2.0f, kGroundTop + 0.45f});
+  Constants::levelComplete = c.levelComplete;
+  car_->moveTheCar(true);
+  Run(3.0f);
+
+  EXPECT_EQ(Lost(), c.carLost);
+  EXPECT_EQ(LinesOf("Laser destroy call") > 0, c.carLost);
+  EXPECT_EQ(glow().activeSelf(), !c.obstacleBetween) << "the glow goes when an obstacle stops the beam";
+  if (c.obstacleBetween) {
+    EXPECT_FALSE(laser_->fireLaser);
+    EXPECT_GE(LinesOf("collided with obstacle"), 1);
+    const float length = beam().transform().localScale().x;
+    EXPECT_LT(length, 5.0f) << "stopped at the crate";
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(beam().transform().localScale().x, length) << "a blocked beam keeps its length";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, BeamTest,
+                         ::testing::Values(BeamCase{"BlockedByAnObstacle", true, false, false},
+                                           BeamCase{"ReachingTheCar", false, false, true},
+                                           BeamCase{"ReachingTheCarAfterTheWin", false, true, false}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace game::testing
