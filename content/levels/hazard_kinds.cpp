@@ -11,9 +11,9 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-constexpr Vec2 kFireSize{1.6f, 1.6f};
-constexpr Vec2 kSpikesSize{1.6f, 0.7f};
-constexpr float kStoneSize = 1.2f;
+constexpr Vec2 kFireSize{2.0f, 2.0f};
+constexpr Vec2 kSpikesSize{2.0f, 0.9f};
+constexpr float kStoneSize = 1.5f;
 constexpr float kLaserSpeed = 4.0f;
 constexpr float kLaserLength = 1.0f;
 

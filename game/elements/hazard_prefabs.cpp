@@ -27,6 +27,7 @@ using engine::Vec2;
 
 constexpr float kPi = 3.14159265f;
 constexpr float kEdge = 0.07f;  ///< outline width of the hazards' bodies
+constexpr float kBeamWidth = 0.3f;
 const Color kInk{0.08f, 0.08f, 0.11f, 1.0f};
 const Color kSteelInk{0.17f, 0.19f, 0.25f, 1.0f};
 
@@ -118,16 +119,16 @@ void BuildBomb(Object& root) {
   const float r = kBombRadius;
   Outline(Paint(root, Sprite::Circle(r), {0.15f, 0.15f, 0.19f, 1.0f}, 8), kInk, kEdge);
   Paint(Part(root, "Shine", {-0.36f * r, 0.36f * r}), Sprite::Circle(0.13f), {1.0f, 1.0f, 1.0f, 0.4f}, 9);
-  Outline(Paint(Part(root, "Cap", {0.0f, r + 0.06f}), Sprite::RoundedRect({0.34f, 0.2f}, 0.05f),
+  Outline(Paint(Part(root, "Cap", {0.0f, r + 0.06f}), Sprite::RoundedRect({0.4f, 0.24f}, 0.06f),
                 {0.42f, 0.43f, 0.5f, 1.0f}, 9),
           kInk, 0.05f);
   Outline(Paint(Part(root, "Fuse", {0.0f, r + 0.14f}),
-                Sprite::Polygon({{-0.04f, 0.0f}, {0.05f, 0.0f}, {0.16f, 0.2f}, {0.3f, 0.3f},
-                                 {0.28f, 0.37f}, {0.1f, 0.26f}}),
+                Sprite::Polygon({{-0.05f, 0.0f}, {0.06f, 0.0f}, {0.2f, 0.24f}, {0.38f, 0.36f},
+                                 {0.35f, 0.45f}, {0.13f, 0.32f}}),
                 {0.84f, 0.67f, 0.42f, 1.0f}, 8),
           {0.35f, 0.22f, 0.08f, 1.0f}, 0.04f);
-  Object& spark = Part(root, "Spark", {0.32f, r + 0.49f});
-  Outline(Paint(spark, Star(6, 0.2f, 0.09f), {1.0f, 0.84f, 0.25f, 1.0f}, 10), {0.9f, 0.35f, 0.05f, 1.0f}, 0.04f);
+  Object& spark = Part(root, "Spark", {0.4f, r + 0.58f});
+  Outline(Paint(spark, Star(6, 0.26f, 0.11f), {1.0f, 0.84f, 0.25f, 1.0f}, 10), {0.9f, 0.35f, 0.05f, 1.0f}, 0.04f);
   AddFlicker(spark, 0.35f, 21.0f, 0.0f);
 
   auto& body = root.AddComponent<engine::CircleCollider2D>();
@@ -182,19 +183,19 @@ void BuildLaser(Object& root) {
   housing.SetTag("obstacle");
   Outline(Paint(housing, Sprite::RoundedRect(housingSize, 0.14f), {0.3f, 0.33f, 0.4f, 1.0f}, 9), kSteelInk, kEdge);
   housing.AddComponent<engine::BoxCollider2D>().SetSize(housingSize);
-  Paint(Part(housing, "Stripe", {-0.15f, 0.0f}), Sprite::RoundedRect({0.5f, 0.16f}, 0.06f), {0.96f, 0.78f, 0.2f, 1.0f},
+  Paint(Part(housing, "Stripe", {-0.2f, 0.0f}), Sprite::RoundedRect({0.6f, 0.18f}, 0.07f), {0.96f, 0.78f, 0.2f, 1.0f},
         10);
-  Outline(Paint(Part(housing, "Lens", {housingSize.x / 2 - 0.05f, 0.0f}), Sprite::Circle(0.22f),
+  Outline(Paint(Part(housing, "Lens", {housingSize.x / 2 - 0.05f, 0.0f}), Sprite::Circle(0.26f),
                 {1.0f, 0.24f, 0.22f, 1.0f}, 11),
           kSteelInk, 0.05f);
 
   Object& beam = Part(root, "Beam", {housingSize.x / 2, 0.0f});
   beam.SetTag("obstacle");
-  Paint(Part(beam, "Glow", {0.0f, 0.0f}), BeamBand(0.55f), {1.0f, 0.2f, 0.2f, 0.32f}, 7);
-  Paint(beam, BeamBand(0.2f), {0.95f, 0.12f, 0.14f, 1.0f}, 8);
-  Paint(Part(beam, "Core", {0.0f, 0.0f}), BeamBand(0.07f), {1.0f, 0.85f, 0.85f, 1.0f}, 9);
+  Paint(Part(beam, "Glow", {0.0f, 0.0f}), BeamBand(0.8f), {1.0f, 0.2f, 0.2f, 0.35f}, 7);
+  Paint(beam, BeamBand(kBeamWidth), {0.95f, 0.1f, 0.12f, 1.0f}, 8);
+  Paint(Part(beam, "Core", {0.0f, 0.0f}), BeamBand(0.1f), {1.0f, 0.88f, 0.88f, 1.0f}, 9);
   auto& ray = beam.AddComponent<engine::BoxCollider2D>();
-  ray.SetSize({1.0f, 0.2f});
+  ray.SetSize({1.0f, kBeamWidth});
   ray.SetOffset({0.5f, 0.0f});
 
   root.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
@@ -248,9 +249,9 @@ void BuildSpikePlate(Object& root, Vec2 spikes) {
 
 void BuildExplosion(Object& root) {
   auto& effect = root.AddComponent<ExplosionEffect>();
-  effect.ring = Paint(Part(root, "Ring", {0.0f, 0.0f}), Ring(1.0f, 0.8f), {1.0f, 0.6f, 0.12f, 0.9f}, 60);
-  effect.flash = Paint(Part(root, "Flash", {0.0f, 0.0f}), Sprite::Circle(0.9f), {1.0f, 0.95f, 0.7f, 1.0f}, 61);
-  const Sprite spark = Sprite::Polygon({{-0.16f, 0.0f}, {0.0f, -0.07f}, {0.16f, 0.0f}, {0.0f, 0.07f}});
+  effect.ring = Paint(Part(root, "Ring", {0.0f, 0.0f}), Ring(1.3f, 1.05f), {1.0f, 0.55f, 0.1f, 0.9f}, 60);
+  effect.flash = Paint(Part(root, "Flash", {0.0f, 0.0f}), Sprite::Circle(1.2f), {1.0f, 0.95f, 0.7f, 1.0f}, 61);
+  const Sprite spark = Sprite::Polygon({{-0.22f, 0.0f}, {0.0f, -0.09f}, {0.22f, 0.0f}, {0.0f, 0.09f}});
   constexpr int kSparks = 7;
   for (int i = 0; i < kSparks; ++i) {
     Object& piece = Part(root, "Spark" + std::to_string(i), {0.0f, 0.0f});

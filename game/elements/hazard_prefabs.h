@@ -15,8 +15,8 @@
 
 namespace game {
 
-inline constexpr float kBombRadius = 0.55f;
-inline constexpr engine::Vec2 kLaserHousingSize{1.2f, 0.8f};
+inline constexpr float kBombRadius = 0.7f;
+inline constexpr engine::Vec2 kLaserHousingSize{1.5f, 0.9f};
 inline constexpr float kSpikePlateHeight = 0.3f;  ///< unpressed; the pressed look is half as high
 
 /// A Bomb on a static body: a solid circle with a trigger a little larger around it, so that the

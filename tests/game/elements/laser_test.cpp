@@ -62,7 +62,7 @@ TEST_P(BeamTest, TheBeamGrowsTowardTheCarAndBreaksItOnlyIfItTouchesItBeforeTheWi
   Handle<Object> obstacle;
   LoadLevel(
       [&](engine::Scene& scene) {
-        AddLaser(scene, {-6.0f, kGroundTop + 0.4f}, 0.0f, 4.0f);
+        AddLaser(scene, {-6.0f, kGroundTop + 0.45f}, 0.0f, 4.0f);
         if (c.obstacleBetween) {
           obstacle = &Box(scene, "Crate", "obstacle", {-2.0f, kGroundTop + 0.5f}, {1.0f, 1.0f});
           obstacle->AddComponent<engine::Rigidbody2D>();
