@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/scenes/pickup_displays.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_parts.h"
 #include "engine/scene/scene_manager.h"
@@ -49,6 +50,7 @@ void AddCompletePanel(engine::Object& canvas, game::Game_scneManager& manager, e
   engine::Button& next = AddButton(*card, "NextLevelButton", {{0.5f, 0.0f}, {0, 310}, {620, 170}}, "NEXT LEVEL",
                                    Call(manager, &game::Game_scneManager::loadNextLevel), palette::kGo);
   AddButton(*card, "HomeButton", {{0.5f, 0.0f}, {0, 130}, {360, 120}}, "HOME", GoHome(manager, scenes));
+  AddSavedCoinDisplay(panel, manager);
   manager.levelCompletePanel = panel;
   manager.screenshot = picture;
   manager.nextLevelButton = next.gameObject();
@@ -81,15 +83,6 @@ engine::Object& AddPausePanel(engine::Object& canvas, game::Game_scneManager& ma
   return panel;
 }
 
-/// The saved coin balance, top left under the pause button.
-void AddCoinDisplay(engine::Object& canvas, game::Game_scneManager& manager) {
-  engine::Object& display = AddPanel(canvas, "CoinDisplay", {{0.0f, 1.0f}, {160, -270}, {260, 110}}, palette::kShadowPanel);
-  AddLabel(display, "CoinIcon", {{0.0f, 0.5f}, {55, 0}, {70, 90}}, "\u25CF", 64, palette::kButton);
-  engine::Text& text = AddLabel(display, "CoinText", {{0.5f, 0.5f}, {30, 0}, {180, 100}}, "0", 64, palette::kPaper);
-  manager.coinDisplay = display;
-  manager.coinText = text;
-}
-
 }  // namespace
 
 engine::Object& AddFlowInterface(engine::Scene& scene, engine::Object& canvas, game::Game_scneManager& manager) {
@@ -110,7 +103,6 @@ engine::Object& AddFlowInterface(engine::Scene& scene, engine::Object& canvas, g
   engine::Button& skip = AddButton(canvas, "SkipLevelButton", {{1.0f, 1.0f}, {-130, -270}, {220, 110}}, "SKIP",
                                    Call(manager, &game::Game_scneManager::skipCurentLevel_btn));
   manager.skipLevelButton2 = skip.gameObject();
-  AddCoinDisplay(canvas, manager);
   return replay.gameObject();
 }
 

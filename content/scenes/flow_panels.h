@@ -1,7 +1,7 @@
 #pragma once
 // The level flow's interface in the game scene, built in code in the flat style: the in-level
-// buttons (replay, pause, skip) with the coin counter, and on a canvas above them the
-// level-complete, level-failed and pause panels. Every button has its own object name, so that
+// buttons (replay, pause, skip), and on a canvas above them the level-complete (with the saved
+// coins), level-failed and pause panels. Every button has its own object name, so that
 // scripts can press it:
 //
 //   in the level       PauseButton, ReplayButton, SkipLevelButton

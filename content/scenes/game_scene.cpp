@@ -2,6 +2,7 @@
 
 #include "content/scenes/flow_panels.h"
 #include "content/scenes/main_camera.h"
+#include "content/scenes/pickup_displays.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_parts.h"
 #include "engine/platform/application.h"
@@ -51,6 +52,7 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   manager.generalGameSettings = &configuration->general;
   manager.storeDetailsPage = kStoreDetailsPage;
   engine::Object& replay = AddFlowInterface(scene, canvas, manager);
+  AddPickupDisplays(canvas, manager);
   if (auto* app = services.Find<engine::Application>()) {  // the only addresses the game may open
     app->AllowUrl(configuration->general.moreGamesLink);
     app->AllowUrl(kStoreDetailsPage + app->identifier());

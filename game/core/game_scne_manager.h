@@ -25,9 +25,11 @@
 #include "engine/object/object.h"
 #include "engine/time/routine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/ad_components.h"
 #include "game/core/game_settings.h"
+#include "game/elements/key_holder.h"
 #include "game/vehicles/car_controller_db.h"
 #include "game/vehicles/other_cars_controller.h"
 
@@ -55,6 +57,8 @@ class Game_scneManager : public engine::Component {
   engine::Handle<engine::Text> coinText;           ///< saved coin balance
   engine::Handle<engine::Object> tempCoinDisplay;  ///< in-attempt coin display
   engine::Handle<engine::Text> tempCoinText;       ///< saved balance plus this attempt's coins
+  engine::Handle<engine::RectTransform> coinPoint;  ///< the coin counter's place, where picked-up coins fly
+  engine::Handle<KeyHolder> keyHolder;              ///< the key display, where picked-up keys fly
   std::string storeDetailsPage;  ///< the store's details-page address, before the package identifier
 
   // Run-time state.

@@ -9,7 +9,9 @@
 namespace game {
 
 void Coin::Start() {
-  if (!Game_scneManager::instance) endPosition = {};
+  const Game_scneManager* manager = Game_scneManager::instance.get();
+  engine::RectTransform* counter = manager ? manager->coinPoint.get() : nullptr;
+  endPosition = counter ? &counter->gameObject() : nullptr;
 }
 
 void Coin::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -13,9 +13,8 @@ namespace game {
 
 class Coin : public engine::Component {
  public:
-  /// Where the coin flies. The game-scene manager's coin point takes this place once one exists
-  /// there; until then the authored object stays. Cleared before the first frame when the scene
-  /// has no game-scene manager.
+  /// Where the coin flies: before the first frame, the game-scene manager's coin point (the coin
+  /// counter on screen), or nothing when the scene has no manager.
   engine::Handle<engine::Object> endPosition;
   float time = 0.6f;  ///< setting: flight seconds
 

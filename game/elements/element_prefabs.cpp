@@ -14,21 +14,11 @@
 namespace game {
 namespace {
 
-const engine::Color kGold{0.98f, 0.78f, 0.18f, 1.0f};
-const engine::Color kDarkGold{0.45f, 0.3f, 0.05f, 1.0f};
 
 void AddShine(engine::Object& parent, engine::Vec2 at, float radius, int order) {
   engine::Object& shine = parent.CreateChild("Shine");
   shine.transform().SetLocalPosition({at.x, at.y, 0.0f});
   Paint(shine, engine::Sprite::Circle(radius), {1.0f, 1.0f, 0.9f, 0.85f}, order + 1);
-}
-
-/// A key pointing right: a ring on the left, the shaft and two teeth below it.
-engine::Sprite KeyShape() {
-  return engine::Sprite::Polygon({{-0.55f, 0.25f}, {-0.3f, 0.32f}, {-0.15f, 0.1f}, {0.55f, 0.1f}, {0.55f, -0.25f},
-                                  {0.42f, -0.25f}, {0.42f, -0.1f}, {0.3f, -0.1f}, {0.3f, -0.22f}, {0.18f, -0.22f},
-                                  {0.18f, -0.1f}, {-0.15f, -0.1f}, {-0.3f, -0.32f}, {-0.55f, -0.25f},
-                                  {-0.62f, 0.0f}});
 }
 
 template <class Plate>
@@ -46,6 +36,14 @@ void BuildPlate(engine::Object& root) {
 }
 
 }  // namespace
+
+// A ring on the left, the shaft and two teeth below it.
+engine::Sprite KeyShape() {
+  return engine::Sprite::Polygon({{-0.55f, 0.25f}, {-0.3f, 0.32f}, {-0.15f, 0.1f}, {0.55f, 0.1f}, {0.55f, -0.25f},
+                                  {0.42f, -0.25f}, {0.42f, -0.1f}, {0.3f, -0.1f}, {0.3f, -0.22f}, {0.18f, -0.22f},
+                                  {0.18f, -0.1f}, {-0.15f, -0.1f}, {-0.3f, -0.32f}, {-0.55f, -0.25f},
+                                  {-0.62f, 0.0f}});
+}
 
 engine::Prefab CoinPrefab() {
   return engine::Prefab("coin", [](engine::Object& root) {

@@ -3,11 +3,13 @@
 #include "engine/physics/collider2d.h"
 #include "engine/tween/tweens.h"
 #include "game/core/constants.h"
+#include "game/core/game_scne_manager.h"
 #include "game/vehicles/car_controller_db.h"
 
 namespace game {
 
 void Key::Start() {
+  if (const Game_scneManager* manager = Game_scneManager::instance.get()) keyHolder = manager->keyHolder;
   KeyHolder* holder = keyHolder.get();
   if (!holder || holder->gameObject().childCount() == 0) return;
   engine::Object& slot = holder->gameObject().child(0);

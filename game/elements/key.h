@@ -15,8 +15,8 @@ namespace game {
 class Key : public engine::Component {
  public:
   float time = 0.8f;  ///< setting: flight seconds
-  /// The key display. The game-scene manager's display takes this place once one exists there;
-  /// until then the authored one stays.
+  /// The key display: before the first frame, the game-scene manager's display; a scene without
+  /// a manager keeps the authored one.
   engine::Handle<KeyHolder> keyHolder;
   engine::Handle<engine::Object> endPosition;  ///< the display's first child, taken before the first frame
   engine::Vec2 endPos{0.0f};                   ///< its world position then

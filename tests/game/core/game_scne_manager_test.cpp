@@ -127,9 +127,11 @@ TEST_F(GameScneManagerTest, TheFirstLiveManagerWinsAndEachAttemptHasItsOwn) {
   engine_.RunFrame(kFrame);
   EXPECT_EQ(Game_scneManager::instance.get(), &first);
   EXPECT_EQ(first.gameObject().scene().Find("Extra"), nullptr) << "the copy destroys its whole object";
+  const engine::Handle<Game_scneManager> firstAttempt(first);
   first.loadNextLevel();
   Game_scneManager& next = NextAttempt();
-  EXPECT_NE(&next, &first);
+  EXPECT_FALSE(firstAttempt) << "the first attempt's manager went with its scene";
+  EXPECT_EQ(Game_scneManager::instance.get(), &next);
 }
 
 TEST_F(GameScneManagerTest, StaticCarsFindsTheCarsAfterEightTenthsAndHoldsTheEnemyCar) {

@@ -1,0 +1,129 @@
+#include "content/scenes/pickup_displays.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "content/scenes/ui_parts.h"
+#include "content/scenes/ui_world_point.h"
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "game/elements/element_prefabs.h"
+#include "game/elements/key_holder.h"
+
+namespace game::content {
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+
+const UiPlace kCoinCounterPlace{{0.0f, 1.0f}, {160, -270}, {260, 110}};
+constexpr Vec2 kCoinIconAt{55, 0};  ///< from the counter's left edge, at mid-height
+
+// The key display: a panel pinned to the right edge by its own right edge.
+constexpr float kKeyPanelTop = -420.0f;  ///< its centre below the top of the screen
+constexpr Vec2 kKeyPanelSize{430, 150};
+constexpr Vec2 kKeySlotSize{120, 80};
+constexpr float kKeySlotSpacing = 135.0f;
+constexpr float kKeyPanelShownX = -30.0f;                      ///< right edge just inside the screen
+constexpr float kKeyPanelHiddenX = kKeyPanelSize.x + 40.0f;    ///< wholly beyond the right edge
+
+/// A picture of `sprite` filling `pixels`, drawn by SDL's software renderer with the game's own
+/// painter, transparent around the shape.
+std::shared_ptr<const engine::Texture> Picture(const engine::Sprite& sprite, engine::Color fill, engine::Color outline,
+                                               Vec2 pixels) {
+  engine::Image image(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.data(), image.width(), image.height(), 32,
+                                                            image.pitch(), SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (renderer) {
+    engine::Painter painter(std::make_shared<engine::RenderDevice>(engine::RenderDevice{renderer}));
+    const float outlineWidth = pixels.y * 0.06f;
+    const Vec2 size = sprite.size();
+    const float scale = std::min((pixels.x - 2 * outlineWidth) / size.x, (pixels.y - 2 * outlineWidth) / size.y);
+    engine::Affine2 toImage;  // local y up, image rows down, the shape centred
+    toImage.xAxis = {scale, 0.0f};
+    toImage.yAxis = {0.0f, -scale};
+    toImage.origin = pixels * 0.5f - toImage.xAxis * (sprite.boundsMin().x + size.x * 0.5f) -
+                     toImage.yAxis * (sprite.boundsMin().y + size.y * 0.5f);
+    sprite.Draw(painter, toImage, fill, outlineWidth, outline);
+    SDL_RenderFlush(renderer);
+    SDL_DestroyRenderer(renderer);
+  }
+  if (surface) SDL_FreeSurface(surface);
+  return std::make_shared<engine::Texture>(std::move(image));
+}
+
+struct CoinCounter {
+  Object& counter;
+  Object& icon;  ///< the gold coin
+  engine::Text& text;
+};
+
+/// A dark counter with a gold coin icon and the number beside it.
+CoinCounter AddCoinCounter(Object& parent, const std::string& name, const std::string& textName) {
+  Object& counter = AddPanel(parent, name, kCoinCounterPlace, palette::kInk);
+  Object& icon = AddElement(counter, name + "Icon", {{0.0f, 0.5f}, kCoinIconAt, {70, 70}});
+  auto& coin = icon.AddComponent<engine::UiImage>();
+  coin.color = game::kGold;
+  coin.cornerRadius = 35.0f;
+  coin.outlineColor = game::kDarkGold;
+  coin.outlineWidth = 6.0f;
+  coin.raycastTarget = false;
+  return {counter, icon, AddLabel(counter, textName, {{0.5f, 0.5f}, {30, 0}, {180, 100}}, "0", 64, palette::kPaper)};
+}
+
+void AddKeyDisplay(Object& canvas, game::Game_scneManager& manager) {
+  Object& display = AddElement(canvas, "KeyDisplay", {});
+  display.GetComponent<engine::RectTransform>()->StretchToParent();
+  auto& holder = display.AddComponent<game::KeyHolder>();
+  holder.key = Picture(game::KeyShape(), game::kGold, game::kDarkGold, {3 * kKeySlotSize.x, 3 * kKeySlotSize.y});
+  holder.keyShadow = Picture(game::KeyShape(), palette::kInk.WithAlpha(0.55f), palette::kPaper.WithAlpha(0.6f),
+                             {3 * kKeySlotSize.x, 3 * kKeySlotSize.y});
+  holder.endXPos = kKeyPanelShownX;
+  holder.startXPos = kKeyPanelHiddenX;
+
+  // The first child is where a picked-up key lands: the first slot of the panel once shown.
+  const float firstSlotX = kKeyPanelShownX - kKeyPanelSize.x * 0.5f - kKeySlotSpacing;
+  AddElement(display, "KeyLanding", {{1.0f, 1.0f}, {firstSlotX, kKeyPanelTop}, kKeySlotSize})
+      .AddComponent<UiWorldPoint>();
+
+  Object& panel = AddPanel(display, "KeyPanel", {{1.0f, 1.0f}, {kKeyPanelHiddenX, kKeyPanelTop}, kKeyPanelSize},
+                           palette::kShadowPanel);
+  auto& slide = *panel.GetComponent<engine::RectTransform>();
+  slide.pivot = {1.0f, 0.5f};
+  holder.keyHolder = slide;
+  engine::Handle<engine::UiImage>* slots[] = {&holder.key1, &holder.key2, &holder.key3};
+  for (int i = 0; i < 3; ++i) {
+    const float x = kKeySlotSpacing * static_cast<float>(i - 1);
+    auto& slot = AddElement(panel, "Key" + std::to_string(i + 1), {{0.5f, 0.5f}, {x, 0}, kKeySlotSize})
+                     .AddComponent<engine::UiImage>();
+    slot.preserveAspect = true;
+    slot.raycastTarget = false;
+    *slots[i] = slot;
+  }
+  manager.keyHolder = holder;
+}
+
+}  // namespace
+
+void AddPickupDisplays(Object& canvas, game::Game_scneManager& manager) {
+  const CoinCounter inLevel = AddCoinCounter(canvas, "TempCoinDisplay", "TempCoinText");
+  inLevel.icon.AddComponent<UiWorldPoint>();
+  manager.tempCoinDisplay = inLevel.counter;
+  manager.tempCoinText = inLevel.text;
+  manager.coinPoint = inLevel.icon.GetComponent<engine::RectTransform>();
+  AddKeyDisplay(canvas, manager);
+}
+
+void AddSavedCoinDisplay(Object& completePanel, game::Game_scneManager& manager) {
+  const CoinCounter saved = AddCoinCounter(completePanel, "CoinDisplay", "CoinText");
+  manager.coinDisplay = saved.counter;
+  manager.coinText = saved.text;
+}
+
+}  // namespace game::content
