@@ -20,7 +20,12 @@ struct ComponentKind {
   std::string_view name;
   std::function<std::vector<std::string>(const game::JsonFields&)> check;
   std::function<void(const game::JsonFields&, engine::Object&, const LevelObjectFinder&)> add;
-  std::string_view targetKind;  ///< a plate's "target" must carry this kind ("" = not a plate)
+  std::string_view targetKind;  ///< the object named under `targetField` must carry this kind ("" = none)
+  std::string_view targetField = "target";
+  // How the error for a target without `targetKind` words it:
+  // the <name> <targetRole> "<object>" <targetVerb> "<target>", which has no <targetKind> component
+  std::string_view targetRole = "plate";
+  std::string_view targetVerb = "switches";
 };
 
 /// Coins, keys, fading groups, plates, motion, the no-draw zone, hide-on-start.

@@ -66,14 +66,15 @@ void CheckReferences(const std::vector<LevelObject>& objects,
       }
       const ComponentKind* kind = FindKind(component.kind);
       if (!kind || kind->targetKind.empty()) continue;
-      const std::string target = component.settings.String("target");
+      const std::string target = component.settings.String(kind->targetField);
       const LevelObject& switched = *byName.at(target);
       const bool carries = std::any_of(switched.components.begin(), switched.components.end(),
                                        [&](const LevelComponent& c) { return c.kind == kind->targetKind; });
       if (!carries) {
-        component.settings.Fail("target", "the " + component.kind + " plate \"" + object.name + "\" switches \"" +
-                                              target + "\", which has no " + std::string(kind->targetKind) +
-                                              " component");
+        component.settings.Fail(kind->targetField, "the " + component.kind + " " + std::string(kind->targetRole) +
+                                                       " \"" + object.name + "\" " + std::string(kind->targetVerb) +
+                                                       " \"" + target + "\", which has no " +
+                                                       std::string(kind->targetKind) + " component");
       }
     }
     CheckReferences(object.children, byName);
@@ -81,7 +82,8 @@ void CheckReferences(const std::vector<LevelObject>& objects,
 }
 
 /// What a single component cannot see: every plate's target carries the component the plate
-/// switches, and every piece of a fading group has a shape.
+/// switches (and every entrance's teleporter a teleporter), and every piece of a fading group has
+/// a shape.
 void CheckElementReferences(const LevelFile& level) {
   std::unordered_map<std::string, const LevelObject*> byName;
   Collect(level.objects, byName);
