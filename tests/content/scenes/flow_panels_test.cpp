@@ -143,7 +143,7 @@ TEST_F(FlowPanelsTest, EachNavigationButtonStartsAFreshAttemptAndSkipWaitsForIts
               {"FailedHomeButton", true}, {"PauseHomeButton", true}, {"ReplayButton", true}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.button);
-    const game::Game_scneManager* before = &manager();
+    const engine::Handle<game::Game_scneManager> before(manager());
     Tap("PauseButton");
     manager().LevelFailActive();  // both result panels open, so that every button can be reached
     manager().LevelCompleteActive();
@@ -152,7 +152,7 @@ TEST_F(FlowPanelsTest, EachNavigationButtonStartsAFreshAttemptAndSkipWaitsForIts
     Tap(row.button);
     Run(2 * kFrame);
     EXPECT_EQ(sceneLoads_ - loads, row.loads ? 1 : 0);
-    EXPECT_EQ(&manager() != before, row.loads);
+    EXPECT_EQ(!before, row.loads) << "a load replaces the manager with the scene";
     if (row.loads) {
       EXPECT_EQ(engine_.time().timeScale, 1.0f);
     }
