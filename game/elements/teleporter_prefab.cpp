@@ -6,7 +6,7 @@
 
 #include "engine/object/object.h"
 #include "engine/physics/box_collider2d.h"
-#include "engine/render/sprite_renderer.h"
+#include "game/elements/painting.h"
 #include "game/elements/teleport_trigger.h"
 #include "game/elements/teleporter.h"
 
@@ -53,25 +53,21 @@ std::vector<Vec2> SwirlArm(Vec2 holeRadii, float startAngle, float turn) {
   return outer;
 }
 
-engine::SpriteRenderer& Paint(Object& object, engine::Sprite sprite, Color color, int order, float outline) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = std::move(sprite);
-  renderer.color = color;
-  renderer.sortingOrder = order;
-  renderer.outlineWidth = outline;
-  renderer.outlineColor = kOutline;
-  return renderer;
+/// A part of the portal on its own child of `root`, outlined in dark ink when `outline` is set.
+void AddPart(Object& root, const std::string& name, engine::Sprite sprite, Color color, int order, float outline) {
+  auto& renderer = Paint(root.CreateChild(name), std::move(sprite), color, order);
+  if (outline > 0.0f) Outline(renderer, kOutline, outline);
 }
 
 /// The ring, its hole and the swirl winding `turn` (see SwirlArm), drawn on children of `root`.
 void DrawPortal(Object& root, float turn) {
-  Paint(root.CreateChild("Ring"), engine::Sprite::Polygon(Ellipse(kPortalRadii)), kRing, kPortalOrder, 0.1f);
+  AddPart(root, "Ring", engine::Sprite::Polygon(Ellipse(kPortalRadii)), kRing, kPortalOrder, 0.1f);
   const Vec2 holeRadii = kPortalRadii * 0.74f;
-  Paint(root.CreateChild("Hole"), engine::Sprite::Polygon(Ellipse(holeRadii)), kHole, kPortalOrder + 1, 0.06f);
+  AddPart(root, "Hole", engine::Sprite::Polygon(Ellipse(holeRadii)), kHole, kPortalOrder + 1, 0.06f);
   for (int arm = 0; arm < kSwirlArms; ++arm) {
     const float start = 2.0f * glm::pi<float>() * static_cast<float>(arm) / kSwirlArms;
-    Paint(root.CreateChild("Swirl" + std::to_string(arm)), engine::Sprite::Polygon(SwirlArm(holeRadii, start, turn)),
-          kSwirl, kPortalOrder + 2, 0.0f);
+    AddPart(root, "Swirl" + std::to_string(arm), engine::Sprite::Polygon(SwirlArm(holeRadii, start, turn)), kSwirl,
+            kPortalOrder + 2, 0.0f);
   }
 }
 
@@ -90,7 +86,7 @@ engine::Prefab TeleportEntrancePrefab() {
 engine::Prefab TeleporterExitPrefab() {
   return engine::Prefab("teleportExit", [](Object& root) {
     DrawPortal(root, -1.0f);
-    Paint(root.CreateChild("Core"), engine::Sprite::Circle(0.28f), kCore, kPortalOrder + 3, 0.04f);
+    AddPart(root, "Core", engine::Sprite::Circle(0.28f), kCore, kPortalOrder + 3, 0.04f);
     root.AddComponent<Teleporter>().teleportTarget = root;
   });
 }
