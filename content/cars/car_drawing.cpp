@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "content/cars/car_shapes.h"
+#include "content/cars/figure_drawing.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/vehicles/figure_pose.h"
 
 namespace game::content {
 namespace {
@@ -19,7 +21,6 @@ using engine::Vec3;
 
 constexpr float kBodyOutline = 0.06f;  ///< world units: about two pixels on a phone
 constexpr float kDetailOutline = 0.045f;
-const Color kSkin = Color::FromRgba8(0xF7CBA4FF);
 const Color kDark = Color::FromRgba8(0x2E2A3CFF);
 
 Sprite SpriteOf(const PartShape& shape) {
@@ -91,18 +92,13 @@ Object& AddDriverFigure(Object& car, const DriverDesign& design) {
   Object& driver = car.CreateChild("Driver");
   driver.transform().SetLocalPosition(Vec3(design.seat, 0.0f));
   driver.transform().SetLocalScale(Vec3(design.scale, design.scale, 1.0f));
-  Drawing(driver, "Torso", {0.0f, 0.24f}, Sprite::RoundedRect({0.34f, 0.56f}, 0.15f), design.shirt, car_order::kDriver,
-          kDetailOutline);
-  Drawing(driver, "Arm", {0.0f, 0.0f}, Sprite::Polygon(Bar({0.02f, 0.42f}, {0.4f, 0.47f}, 0.11f)), design.shirt,
-          car_order::kDriver + 1, kDetailOutline);
-  Object& head = Drawing(driver, "Head", {0.04f, 0.7f}, Sprite::Circle(0.2f), kSkin, car_order::kDriver + 1, kDetailOutline);
-  head.SetTag("Head");
-  // Hair over the back of the head; the eye looks ahead.
-  Drawing(head, "Hair", {0.0f, 0.0f},
-          Sprite::Polygon({{-0.21f, 0.02f}, {-0.17f, 0.13f}, {-0.05f, 0.2f}, {0.08f, 0.2f}, {0.17f, 0.12f}, {0.05f, 0.12f},
-                           {-0.07f, 0.07f}, {-0.12f, -0.08f}, {-0.2f, -0.07f}}),
-          design.hair, car_order::kDriver + 2, kDetailOutline);
-  Drawing(head, "Eye", {0.11f, 0.01f}, Sprite::Circle(0.035f), kDark, car_order::kDriver + 2, 0.0f);
+  DrawFigure(driver, {.shirt = design.shirt,
+                      .hair = design.hair,
+                      .armRest = 96.0f,  // the hands on the rim (see DrawBody)
+                      .legRest = 90.0f,
+                      .order = car_order::kDriver,
+                      .outline = kDetailOutline});
+  driver.GetComponent<game::FigurePose>()->hop = 0.25f;  // seated: a bounce, not a jump
   return driver;
 }
 

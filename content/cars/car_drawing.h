@@ -12,7 +12,7 @@ namespace car_order {
 inline constexpr int kBehind = 98;
 inline constexpr int kShell = 100;
 inline constexpr int kUnderDriver = 101;
-inline constexpr int kDriver = 102;  ///< torso; arm and head above it, the face above those
+inline constexpr int kDriver = 102;  ///< torso; back arm and legs below it, head and front arm above
 inline constexpr int kPanel = 105;   ///< the shell below the belt line, over the driver
 inline constexpr int kOverDriver = 106;
 inline constexpr int kWheel = 110;   ///< tyre; rim, spokes and cap above it
@@ -22,8 +22,8 @@ inline constexpr int kWheel = 110;   ///< tyre; rim, spokes and cap above it
 /// driver's lower half on a new child "Bodywork".
 void DrawBody(engine::Object& car, const CarDesign& design);
 
-/// A new child "Driver" of `car` at the seat: the seated figure, whose direct children are its
-/// limbs "Torso", "Arm" and "Head" (tagged "Head"), each drawn on its own object.
+/// A new child "Driver" of `car` at the seat: the seated figure (figure_drawing.h), hands on the
+/// steering wheel, legs ahead under the panel.
 engine::Object& AddDriverFigure(engine::Object& car, const DriverDesign& design);
 
 /// The tyre on `wheel` itself; rim, spokes and cap on children, so they turn with it.

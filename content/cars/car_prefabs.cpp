@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
-#include "content/cars/car_balance.h"
+#include "content/cars/car_chassis.h"
 #include "content/cars/car_drawing.h"
+#include "content/cars/car_wreck.h"
+#include "content/cars/ragdoll.h"
 #include "engine/base/log.h"
 #include "engine/object/object.h"
 #include "engine/physics/box_collider2d.h"
-#include "engine/physics/circle_collider2d.h"
-#include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/wheel_joint2d.h"
+#include "game/vehicles/car_controler.h"
 #include "game/vehicles/car_controller_db.h"
+#include "game/vehicles/player_control.h"
 #include "game/vehicles/ray_check.h"
 #include "game/vehicles/rollever_check.h"
 
@@ -21,25 +23,6 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
-
-/// A wheel child on its own body, held by a new joint on the chassis with its motor off.
-void AddWheel(Object& car, const CarDesign& design, const char* name, Vec2 at) {
-  Object& wheel = car.CreateChild(name);
-  wheel.SetTag("car");
-  wheel.transform().SetLocalPosition(Vec3(at, 0.0f));
-  auto& body = wheel.AddComponent<engine::Rigidbody2D>();
-  body.SetMass(design.wheels.mass);
-  auto& collider = wheel.AddComponent<engine::CircleCollider2D>();
-  collider.SetRadius(design.wheels.radius);
-  collider.SetMaterial({.friction = design.wheels.friction, .bounciness = 0.0f});
-  DrawWheel(wheel, design.wheels);
-
-  auto& joint = car.AddComponent<engine::WheelJoint2D>();
-  joint.SetAnchor(at);
-  joint.SetConnectedBody(&body);
-  joint.SetSuspension(design.suspension);
-  joint.SetUseMotor(false);
-}
 
 /// Where the side ray starts: just behind the tail at mid-height, outside the car's own outline so
 /// that the ray does not start inside it.
@@ -53,17 +36,8 @@ Object& AddRayPoint(Object& car, const CarDesign& design) {
 }
 
 void BuildCar(const CarDesign& design, Object& car) {
-  car.SetTag("car");
-  auto& body = car.AddComponent<engine::Rigidbody2D>();
-  body.SetMass(design.mass);
-  car.AddComponent<CarBalance>(design.centerOfMass);  // before the colliders: see car_balance.h
-  car.AddComponent<engine::PolygonCollider2D>().SetPath(design.outline);
-  DrawBody(car, design);
-  AddDriverFigure(car, design.driver);
-
-  // Back first: the joints' order on the chassis is how the car controller tells them apart.
-  AddWheel(car, design, "BackWheel", design.backWheel);
-  AddWheel(car, design, "FrontWheel", design.frontWheel);
+  BuildChassis(design, car, "car");
+  MakeRagdoll(AddDriverFigure(car, design.driver));
 
   Object& roof = car.CreateChild("RoofCheck");
   roof.transform().SetLocalPosition(Vec3(design.roofCenter, 0.0f));
@@ -72,17 +46,43 @@ void BuildCar(const CarDesign& design, Object& car) {
   sensor.SetEnabled(false);
 }
 
+/// The downward push of the second controller: a small share of the whole car's weight.
+Vec2 DownForceOf(const CarDesign& design) {
+  const float weight = (design.mass + 2.0f * design.wheels.mass) * 9.81f;
+  return {0.0f, -kDownForceShare * weight};
+}
+
 /// The controllers of a playable car, on a body built by BuildCar.
 void AddControllers(const CarDesign& design, Object& car) {
   Object& roof = *car.FindChild("RoofCheck");
   roof.AddComponent<game::RolleverCheck>();
+  const engine::Handle<Object> roofSensor(roof);
+  Object& driver = *car.FindChild("Driver");
+  auto& figure = driver.AddComponent<game::PlayerControl>();
+  Object& head = *driver.FindChild("Head");
+  figure.headTrigger = head.GetComponent<engine::Collider2D>();
+  head.AddComponent<game::HeadTrigger>().figure = &figure;
+  game::ExplosiveForce& effect = AddBreakApart(car, design, driver);
+
   auto joints = car.GetComponents<engine::WheelJoint2D>();
   auto& controller = car.AddComponent<game::CarControllerDB>();
   controller.rb = car.GetComponent<engine::Rigidbody2D>();
   controller.backWheel = joints.at(0);
   controller.frontWheel = joints.at(1);
-  controller.rolloverCheck = {engine::Handle<Object>(roof)};
-  controller.playerControl = car.FindChild("Driver")->GetComponent<game::PlayerControl>();
+  controller.rolloverCheck = {roofSensor};
+  controller.playerControl = &figure;
+  controller.explosion = &effect;
+  controller.explosionEffects = effect.gameObject().FindChild("Boom");
+  controller.explosionObjectsOff = {engine::Handle<Object>(*car.FindChild("Bodywork"))};
+
+  auto& second = car.AddComponent<game::CarControler>();
+  second.car_wheelJoint2d_back = joints.at(0);
+  second.car_wheelJoint2d_front = joints.at(1);
+  second.rolloverCheck = {roofSensor};
+  second.playerControl = &figure;
+  second.centerOfMass = design.centerOfMass;
+  second.downForce = DownForceOf(design);
+
   car.AddComponent<game::RayCheck>().rayPoint = AddRayPoint(car, design);
 }
 

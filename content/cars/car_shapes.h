@@ -16,6 +16,12 @@ std::vector<engine::Vec2> Bar(engine::Vec2 a, engine::Vec2 b, float width);
 /// a car body cut at its window line.
 std::vector<engine::Vec2> ClipBelow(const std::vector<engine::Vec2>& polygon, float y);
 std::vector<engine::Vec2> ClipAbove(const std::vector<engine::Vec2>& polygon, float y);
+/// The same for the parts left and right of the line at `x`.
+std::vector<engine::Vec2> ClipLeftOf(const std::vector<engine::Vec2>& polygon, float x);
+std::vector<engine::Vec2> ClipRightOf(const std::vector<engine::Vec2>& polygon, float x);
+
+/// The centroid of a simple polygon (its vertices' mean when it has no area).
+engine::Vec2 Centroid(const std::vector<engine::Vec2>& polygon);
 
 /// A wheel arch: the disc of `radius` around `center` above the body's bottom edge at `bottom`.
 std::vector<engine::Vec2> Arch(engine::Vec2 center, float radius, float bottom);

@@ -21,8 +21,6 @@ float FallIn(float seconds, float duration) {
 LimbPose Idle(float t) {
   LimbPose pose;
   pose.lift.y = 0.015f * Swing(t, 0.5f);
-  pose.armBack = -6.0f;
-  pose.armFront = 6.0f;
   return pose;
 }
 
@@ -30,14 +28,12 @@ LimbPose Start(int variant, float t) {
   LimbPose pose;
   switch (variant) {
     case 1:  // waving at the player with the front arm
-      pose.armFront = 150.0f + 28.0f * Swing(t, 2.0f);
-      pose.armBack = -8.0f;
+      pose.armFront = 130.0f + 30.0f * Swing(t, 2.0f);
       pose.head = 8.0f;
       pose.lean = 4.0f * Swing(t, 1.0f);
       break;
     case 2:  // a hand over the eyes, looking one way, then the other
-      pose.armFront = 140.0f;
-      pose.armBack = -20.0f;
+      pose.armFront = 150.0f;
       pose.head = 12.0f * Swing(t, 0.4f);
       pose.lean = 7.0f * Swing(t, 0.4f);
       break;
@@ -50,8 +46,6 @@ LimbPose Start(int variant, float t) {
     default:  // bobbing to a tune
       pose.lift.y = 0.06f * Hop(t, 1.5f);
       pose.head = 10.0f * Swing(t, 0.75f);
-      pose.armBack = -15.0f * Swing(t, 0.75f);
-      pose.armFront = 15.0f * Swing(t, 0.75f);
       pose.lean = 5.0f * Swing(t, 0.75f);
       break;
   }
@@ -88,15 +82,12 @@ LimbPose Lose(int variant, float t) {
       break;
     case 2:  // falling over backwards and lying there
       pose.tip = -90.0f * FallIn(t, 0.6f);
-      pose.armFront = 60.0f * FallIn(t, 0.6f);
-      pose.armBack = -40.0f * FallIn(t, 0.6f);
+      pose.head = 10.0f * FallIn(t, 0.6f);
       pose.legFront = 15.0f;
       break;
-    default:  // slumped forward, arms hanging
+    default:  // slumped forward
       pose.lean = -28.0f;
       pose.head = -30.0f;
-      pose.armFront = 8.0f;
-      pose.armBack = 4.0f;
       pose.lift.y = -0.08f;
       break;
   }

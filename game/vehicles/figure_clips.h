@@ -1,7 +1,11 @@
 #pragma once
 // What a figure shows in each of its clips: where its limbs are, as a pure function of the time
-// spent in the clip. Angles are degrees counter-clockwise for a figure facing +x, added to each
-// limb's resting angle: an arm hanging at rest is at 0, pointing ahead at 90, straight up at 180.
+// spent in the clip. Angles are degrees counter-clockwise for a figure facing +x. The body's,
+// the head's and the legs' are added to their drawn rest; an arm's is where the arm points, from
+// hanging straight down (90 ahead, 180 straight up), or nothing to leave it as drawn (a driver's
+// hands stay on the wheel).
+
+#include <optional>
 
 #include "engine/base/math.h"
 
@@ -16,8 +20,8 @@ struct LimbPose {
   float lean = 0.0f;        ///< the upper body (torso, head, arms) about the hip
   float tip = 0.0f;         ///< the whole figure about its feet: -90 lies flat on its back
   float head = 0.0f;        ///< the head's nod, on top of the lean
-  float armBack = 0.0f;
-  float armFront = 0.0f;
+  std::optional<float> armBack;
+  std::optional<float> armFront;
   float legBack = 0.0f;
   float legFront = 0.0f;
 };

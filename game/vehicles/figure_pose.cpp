@@ -1,6 +1,7 @@
 #include "game/vehicles/figure_pose.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "engine/anim/animator.h"
@@ -84,15 +85,18 @@ void FigurePose::LateUpdate() {
 }
 
 void FigurePose::Apply(const LimbPose& pose) {
-  const std::array<float, kLimbCount> own = {0.0f, pose.head, pose.armBack, pose.armFront, pose.legBack, pose.legFront};
+  const std::array<float, kLimbCount> turn = {0.0f, pose.head, 0.0f, 0.0f, pose.legBack, pose.legFront};
+  const std::array<std::optional<float>, kLimbCount> pointing = {std::nullopt, std::nullopt, pose.armBack, pose.armFront,
+                                                                 std::nullopt, std::nullopt};
   const float tip = pose.tip * hop;
   for (int limb = 0; limb < kLimbCount; ++limb) {
-    const Rest& rest = rest_[static_cast<std::size_t>(limb)];
+    const auto index = static_cast<std::size_t>(limb);
+    const Rest& rest = rest_[index];
     engine::Object* object = rest.limb.get();
     if (!object || ThrownFree(*object)) continue;
     const bool upper = limb == Torso || limb == Head || limb == ArmBack || limb == ArmFront;
     Vec2 at = upper ? Rotate(rest.position, pose.lean) : rest.position;
-    float angle = rest.angle + own[static_cast<std::size_t>(limb)] + (upper ? pose.lean : 0.0f);
+    float angle = pointing[index].value_or(rest.angle) + turn[index] + (upper ? pose.lean : 0.0f);
     at += pose.lift * hop;
     at = feet + Rotate(at - feet, tip);
     angle += tip;

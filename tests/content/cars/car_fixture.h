@@ -21,6 +21,7 @@
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/wheel_joint2d.h"
+#include "engine/platform/random.h"
 #include "engine/runtime/engine.h"
 #include "engine/time/time.h"
 
@@ -54,7 +55,10 @@ class CollisionRecorder final : public engine::Component {
 /// One car on a world of static ground.
 class CarWorld {
  public:
-  CarWorld() : scene_(std::make_unique<engine::Scene>("cars", 0, engine_.world())) { engine::InstallPhysics(engine_); }
+  CarWorld() : scene_(std::make_unique<engine::Scene>("cars", 0, engine_.world())) {
+    engine::InstallPhysics(engine_);
+    engine_.services().Emplace<engine::Random>(1u);
+  }
   ~CarWorld() { scene_.reset(); }
 
   engine::Scene& scene() { return *scene_; }
@@ -114,10 +118,13 @@ struct CarParts {
   engine::Rigidbody2D* frontWheel;
 };
 
-/// True while some piece of `body` touches a static body (the ground).
+/// True while some piece of `body` touches a static body (the ground) solidly; the driver's head
+/// trigger, on a static body inside the car, does not count.
 inline bool TouchesGround(const engine::Rigidbody2D& body) {
   for (const b2ContactEdge* edge = body.box2dBody()->GetContactList(); edge; edge = edge->next) {
-    if (edge->contact->IsTouching() && edge->other->GetType() == b2_staticBody) return true;
+    const b2Contact& contact = *edge->contact;
+    if (contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor()) continue;
+    if (contact.IsTouching() && edge->other->GetType() == b2_staticBody) return true;
   }
   return false;
 }

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+
+#include <glm/geometric.hpp>
 
 #include "car_fixture.h"
+#include "content/cars/car_balance.h"
+#include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "game/vehicles/car_controler.h"
 #include "game/vehicles/car_controller_db.h"
+#include "game/vehicles/explosive_force.h"
+#include "game/vehicles/player_control.h"
 #include "game/vehicles/ray_check.h"
 #include "game/vehicles/rollever_check.h"
 
@@ -112,22 +121,89 @@ TEST_P(CarTemplateTest, ChassisTaggedCarCarriesBodyOutlineAndBothWheelsOnJointsB
   }
 }
 
-TEST_P(CarTemplateTest, DriverHasAHeadAndNoCollidersAndTheRoofSensorWaitsSwitchedOff) {
+TEST_P(CarTemplateTest, DriverIsARagdollWhoseHeadAloneHasItsColliderOnAndTheRoofSensorWaitsSwitchedOff) {
   Object& car = world.PlaceCar(design, 0.0f, 0.0f);
   Object* driver = car.FindChild("Driver");
   ASSERT_NE(driver, nullptr);
   EXPECT_EQ(driver->parent(), &car);
-  Object* head = driver->FindChild("Head");
-  ASSERT_NE(head, nullptr);
-  EXPECT_EQ(head->parent(), driver) << "the head is one of the figure's limbs";
-  EXPECT_EQ(head->tag(), "Head");
-  EXPECT_TRUE(driver->GetComponentsInChildren<engine::Collider2D>(true).empty());
+  std::set<std::string> limbs;
+  for (std::size_t i = 0; i < driver->childCount(); ++i) {
+    Object& limb = driver->child(i);
+    SCOPED_TRACE(limb.name());
+    limbs.insert(limb.name());
+    const auto* body = limb.GetComponent<engine::Rigidbody2D>();
+    ASSERT_NE(body, nullptr) << "every limb is on its own body";
+    EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Static) << "carried by the car, not simulated";
+    const auto* collider = limb.GetComponent<engine::Collider2D>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_EQ(collider->enabled(), limb.name() == "Head");
+    EXPECT_EQ(collider->isTrigger(), limb.name() == "Head");
+  }
+  EXPECT_EQ(limbs, (std::set<std::string>{"Torso", "Head", "ArmBack", "ArmFront", "LegBack", "LegFront"}));
+  EXPECT_EQ(driver->FindChild("Head")->tag(), "Head");
 
   Object* roof = car.FindChild("RoofCheck");
   ASSERT_NE(roof, nullptr);
   auto* sensor = roof->GetComponent<engine::BoxCollider2D>();
   ASSERT_NE(sensor, nullptr);
   EXPECT_FALSE(sensor->enabled());
+}
+
+TEST_P(CarTemplateTest, TheDriverOfAHeldCarShowsItsStartAndTheSecondControllerBalancesTheCarGently) {
+  world.Ground({{-10.0f, 0.0f}, {60.0f, 0.0f}});
+  Object& car = world.PlaceCar(design, 0.0f, 0.0f, true);
+  world.Steps(2);
+  const auto* driver = car.FindChild("Driver")->GetComponent<game::PlayerControl>();
+  ASSERT_NE(driver, nullptr);
+  EXPECT_EQ(car.GetComponent<game::CarControllerDB>()->playerControl.get(), driver);
+  EXPECT_TRUE(driver->animator->GetBool("start")) << "whichever controller holds the car first";
+  EXPECT_FALSE(driver->animator->GetBool("play"));
+
+  const auto* second = car.GetComponent<game::CarControler>();
+  ASSERT_NE(second, nullptr) << "teleport entrances take only cars that carry it";
+  EXPECT_EQ(second->playerControl.get(), driver);
+  EXPECT_EQ(second->car_wheelJoint2d_back.get(), car.GetComponents<engine::WheelJoint2D>().at(0));
+  EXPECT_EQ(second->car_wheelJoint2d_front.get(), car.GetComponents<engine::WheelJoint2D>().at(1));
+  EXPECT_EQ(second->centerOfMass, car.GetComponent<CarBalance>()->centerOfMass()) << "the design's balance point";
+  EXPECT_GT(second->centerOfMass.x, design.backWheel.x);
+  EXPECT_LT(second->centerOfMass.x, design.frontWheel.x);
+  EXPECT_GT(second->centerOfMass.y, design.backWheel.y - design.wheels.radius) << "between the wheels, above the road";
+  const float weight = (design.mass + 2.0f * design.wheels.mass) * 9.81f;
+  EXPECT_LE(-second->downForce.y, 0.1f * weight) << "at most a gentle push, for a light car";
+  EXPECT_GE(-second->downForce.y, 0.0f);
+  EXPECT_EQ(second->downForce.x, 0.0f);
+}
+
+TEST_P(CarTemplateTest, ADestroyedCarBreaksApartThrowingItsDriverAndDebris) {
+  world.Ground({{-10.0f, 0.0f}, {60.0f, 0.0f}});
+  Object& car = world.PlaceCar(design, 0.0f, 0.0f, true);
+  world.Steps(2);
+  auto& controller = *car.GetComponent<game::CarControllerDB>();
+  auto* effect = car.FindChild("Explosion")->GetComponent<game::ExplosiveForce>();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(controller.explosion.get(), effect);
+  ASSERT_GE(effect->childObjects.size(), 4u);
+  for (const auto& piece : effect->childObjects) EXPECT_FALSE(piece->activeSelf()) << "debris waits hidden";
+  ASSERT_TRUE(controller.explosionEffects);
+  EXPECT_FALSE(controller.explosionEffects->activeSelf());
+  Object& head = *car.FindChild("Head");
+  const float headStart = head.transform().position().y;
+  std::vector<engine::Vec3> built;
+  for (const auto& piece : effect->childObjects) built.push_back(piece->transform().position());
+
+  controller.StartRoutine(controller.Car_rellover());
+  world.Steps(CarWorld::StepsIn(0.3f));
+  EXPECT_TRUE(controller.explosionEffects->activeSelf());
+  EXPECT_FALSE(car.FindChild("Bodywork")->activeSelf()) << "no floating windows";
+  EXPECT_FALSE(car.GetComponent<engine::Rigidbody2D>()->simulated());
+  EXPECT_GT(head.transform().position().y, headStart + 0.5f) << "the driver flies up";
+  EXPECT_EQ(head.GetComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Dynamic);
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    const Object& piece = *effect->childObjects[i];
+    EXPECT_TRUE(piece.activeSelf());
+    EXPECT_GT(glm::length(piece.transform().position() - built[i]), 0.3f) << "thrown";
+    EXPECT_EQ(piece.layer(), game::ExplosiveForce::kThrownLayer);
+  }
 }
 
 TEST_P(CarTemplateTest, IsAboutFourUnitsLongWithItsWheels) {
