@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/levels/component_kind.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/elements/coin.h"
 #include "game/elements/element_prefabs.h"
@@ -50,6 +51,12 @@ ComponentKind Fade(std::string_view name) {
               auto* renderer = Resolve(find, settings, "pieces", name).GetComponent<engine::SpriteRenderer>();
               if (!renderer) settings.Fail("pieces", "\"" + name + "\" has no shape to fade");
               group.spriteRenderers.emplace_back(renderer);
+              // A piece still to appear is not there yet: it turns solid with the fade-in's first frame.
+              if constexpr (std::is_same_v<Group, game::Appear>) {
+                if (auto* collider = renderer->gameObject().GetComponent<engine::Collider2D>()) {
+                  collider->SetEnabled(false);
+                }
+              }
             }
           },
           {}};

@@ -49,7 +49,9 @@ TEST_F(LevelElementsTest, EachElementKindBuildsItsComponentWithItsSettingsAndRef
   ASSERT_EQ(appear->spriteRenderers.size(), 1u);
   EXPECT_EQ(appear->spriteRenderers[0].get(), at("Bridge").GetComponent<engine::SpriteRenderer>());
   EXPECT_FLOAT_EQ(appear->fadeSpeed, 0.05f);
+  EXPECT_FALSE(at("Bridge").GetComponent<engine::Collider2D>()->enabled()) << "a piece still to appear is not solid";
   EXPECT_EQ(at("Wall").GetComponent<game::Disappear>()->spriteRenderers.size(), 1u);
+  EXPECT_TRUE(at("Wall").GetComponent<engine::Collider2D>()->enabled());
   const std::pair<const char*, const char*> plates[] = {
       {"PlateA", "Bridge"}, {"PlateD", "Wall"}, {"PlateO", "Lift"}, {"PlateS", "Shuttle"}};
   for (const auto& [plate, target] : plates) {
