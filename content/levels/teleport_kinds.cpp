@@ -11,8 +11,8 @@ namespace {
 
 using engine::Object;
 
-constexpr float kDefaultDelay = 0.5f;  ///< seconds a car stays hidden before it is moved
-constexpr float kDefaultTime = 0.3f;   ///< seconds between the move and the release
+constexpr float kDefaultDelay = game::Teleporter::kDefaultDelay;
+constexpr float kDefaultTime = game::Teleporter::kDefaultTime;
 
 /// Seconds under `key`, `fallback` when absent; zero is allowed, a negative wait is not.
 float Seconds(const game::JsonFields& settings, std::string_view key, float fallback) {
@@ -29,19 +29,15 @@ game::Teleporter& ExitOn(Object& exit) {
   return *exit.GetComponent<game::Teleporter>();
 }
 
-void CheckTeleporter(const game::JsonFields& settings) {
-  settings.RejectUnknownFields({"kind", "target", "delay", "time"});
-  Seconds(settings, "delay", kDefaultDelay);
-  Seconds(settings, "time", kDefaultTime);
-}
-
 }  // namespace
 
 std::vector<ComponentKind> TeleportKinds() {
   return {
       {"Teleporter",
        [](const game::JsonFields& settings) {
-         CheckTeleporter(settings);
+         settings.RejectUnknownFields({"kind", "target", "delay", "time"});
+         Seconds(settings, "delay", kDefaultDelay);
+         Seconds(settings, "time", kDefaultTime);
          if (!settings.Has("target")) return std::vector<std::string>{};
          return std::vector<std::string>{settings.String("target")};
        },

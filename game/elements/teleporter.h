@@ -19,10 +19,13 @@ namespace game {
 
 class Teleporter : public engine::Component {
  public:
+  static constexpr float kDefaultDelay = 0.5f;
+  static constexpr float kDefaultTime = 0.3f;
+
   engine::Handle<engine::Object> teleportObject;  ///< the object sent through most recently
   engine::Handle<engine::Object> teleportTarget;  ///< setting: where the object comes out
-  float teleportDelay = 0.5f;  ///< setting: seconds hidden before the move
-  float teleportTime = 0.3f;   ///< setting: seconds between the move and the release
+  float teleportDelay = kDefaultDelay;  ///< setting: seconds hidden before the move
+  float teleportTime = kDefaultTime;    ///< setting: seconds between the move and the release
 
   /// The teleport of `object`, for its entrance to run as a routine hosted on itself.
   engine::Routine Teleport(engine::Handle<engine::Object> object);
