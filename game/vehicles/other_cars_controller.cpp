@@ -10,7 +10,15 @@ void OtherCarsController::Awake() { engine::ClaimSingleInstance(instance, *this)
 
 void OtherCarsController::Start() { moveTheCar(false); }
 
+void OtherCarsController::FixedUpdate() {
+  auto* body = GetComponent<engine::Rigidbody2D>();
+  if (driving_ && body && body->bodyType() != engine::RigidbodyType2D::Dynamic) {
+    body->SetBodyType(engine::RigidbodyType2D::Dynamic);
+  }
+}
+
 void OtherCarsController::moveTheCar(bool status) {
+  driving_ = status;
   if (status) {
     if (auto* body = GetComponent<engine::Rigidbody2D>()) body->SetBodyType(engine::RigidbodyType2D::Dynamic);
   }

@@ -3,6 +3,9 @@
 // static 0.8 s after the scene starts) and drives at the moment the player's line is accepted,
 // with the motor speeds and torques authored on its wheel joints. The player car's win destroys
 // it two seconds after the flag.
+//
+// A line drawn quickly is accepted before the level flow's hold at 0.8 s, which would then fix
+// the car that has just started in place for good; a started car keeps its body dynamic.
 
 #include "engine/base/handle.h"
 #include "engine/object/component.h"
@@ -21,12 +24,17 @@ class OtherCarsController : public engine::Component {
   void Awake() override;
   /// Holds the car.
   void Start() override;
+  /// Keeps a started car's body dynamic.
+  void FixedUpdate() override;
 
   /// With true the body on this car's own object becomes dynamic; the wheel motors run exactly
   /// when `status` is true.
   void moveTheCar(bool status);
   /// Destroys this car's object (the player's car won).
   void destoryCar();
+
+ private:
+  bool driving_ = false;  ///< started by moveTheCar(true)
 };
 
 }  // namespace game

@@ -83,5 +83,19 @@ TEST_F(OtherCarsControllerTest, WaitsWithItsMotorsOffThenDrivesWhenStartedAndGoe
   EXPECT_LT(lastAt, heldAt - 1.0f) << "it drove left, as its motor says";
 }
 
+TEST_F(OtherCarsControllerTest, ACarStartedBeforeTheLevelFlowsHoldKeepsDriving) {
+  Handle<OtherCarsController> enemy;
+  Load([&](engine::Scene& scene) {
+    Box(scene, "Ground", "Ground", {0.0f, -1.0f}, {60.0f, 1.0f});
+    enemy = &EnemyCar(scene, {10.0f, 0.4f});
+  });
+  Run(0.3f);
+  enemy->moveTheCar(true);  // a quick line, before the hold at 0.8 s
+  const float startedAt = enemy->transform().position().x;
+  Run(1.5f);
+  EXPECT_EQ(enemy->GetComponent<engine::Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
+  EXPECT_LT(enemy->transform().position().x, startedAt - 1.0f);
+}
+
 }  // namespace
 }  // namespace game::testing
