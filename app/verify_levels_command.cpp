@@ -36,14 +36,16 @@ bool ReportsLevelComplete(const fs::path& trace) {
   return false;
 }
 
-/// Plays `level` from a fresh store in `workDir`, with or without its hint stroke.
-Attempt Play(const engine::GameDescription& game, int level, bool hint, double seconds, const fs::path& workDir) {
+/// Plays `level` from a fresh store in `workDir`, with or without its hint stroke (moved by `shift`).
+Attempt Play(const engine::GameDescription& game, int level, bool hint, engine::Vec2 shift, double seconds,
+             const fs::path& workDir) {
   fs::remove_all(workDir);
   fs::create_directories(workDir);
   engine::RunOptions options;
   options.dataDir = workDir / "data";
   options.level = level;
   options.hint = hint;
+  options.hintShift = shift;
   options.seconds = seconds;
   options.tracePath = (workDir / "trace.jsonl").string();
   options.now = "2026-01-01T12:00:00Z";  // the same day for every attempt
@@ -66,17 +68,47 @@ std::string Judge(const Attempt& withHint, const Attempt& withoutLine) {
   return {};
 }
 
+/// A player copies the hint by hand, never exactly: the stroke moved a little each way must win
+/// too. Why the level is unfair, or empty.
+std::string JudgeFairness(const engine::GameDescription& game, int level, const VerifyOptions& options,
+                          const fs::path& workDir) {
+  if (options.tolerance <= 0.0) return {};
+  const auto by = static_cast<float>(options.tolerance);
+  const std::pair<const char*, engine::Vec2> moves[] = {
+      {"up", {0.0f, by}}, {"down", {0.0f, -by}}, {"left", {-by, 0.0f}}, {"right", {by, 0.0f}}};
+  for (const auto& [direction, shift] : moves) {
+    const Attempt moved = Play(game, level, true, shift, options.seconds, workDir);
+    if (!moved.ran) {
+      return "the run with its hint stroke moved " + std::string(direction) + " did not finish: " + moved.problem;
+    }
+    if (!moved.won) {
+      std::ostringstream problem;
+      problem << "its hint stroke moved " << options.tolerance << ' ' << direction
+              << " does not win (a line drawn by hand is never exact)";
+      return problem.str();
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 CLI::App& AddVerifyLevelsCommand(CLI::App& app, VerifyOptions& options) {
   CLI::App& verify =
-      *app.add_subcommand("verify-levels", "Check that every level is won by its hint stroke and not without a line");
+      *app.add_subcommand("verify-levels",
+                          "Check that every level is won by its hint stroke, also a little off, and not without a line");
   const CLI::Range levelNumber(1, std::numeric_limits<int>::max());
   verify.add_option("--from", options.from, "First level to check")->type_name("A")->check(levelNumber);
   verify.add_option("--to", options.to, "Last level to check")->type_name("B")->check(levelNumber);
   verify.add_option("--seconds", options.seconds, "Game seconds of each attempt")
       ->type_name("S")
       ->check(CLI::Range(0.1, 3600.0))
+      ->capture_default_str();
+  verify
+      .add_option("--tolerance", options.tolerance,
+                  "How far the hint stroke is moved each way and must still win (0: not checked)")
+      ->type_name("UNITS")
+      ->check(CLI::Range(0.0, 5.0))
       ->capture_default_str();
   return verify;
 }
@@ -100,9 +132,10 @@ int VerifyLevels(const engine::GameDescription& game, const VerifyOptions& optio
   for (int level = from; level <= to; ++level) {
     std::string problem = game.CheckLevel(level);
     if (problem.empty() && game.LevelsArePlayable()) {
-      const Attempt withHint = Play(game, level, true, options.seconds, workDir);
-      const Attempt withoutLine = Play(game, level, false, options.seconds, workDir);
+      const Attempt withHint = Play(game, level, true, {}, options.seconds, workDir);
+      const Attempt withoutLine = Play(game, level, false, {}, options.seconds, workDir);
       problem = Judge(withHint, withoutLine);
+      if (problem.empty()) problem = JudgeFairness(game, level, options, workDir);
     }
     out << "level " << level << ": " << (problem.empty() ? "ok" : "FAIL: " + problem) << '\n';
     if (!problem.empty()) ++failed;

@@ -17,6 +17,7 @@ struct VerifyOptions {
   std::optional<int> from;  ///< first level (default: the first)
   std::optional<int> to;    ///< last level (default: the last)
   double seconds = 12.0;    ///< game seconds of each attempt
+  double tolerance = 0.3;   ///< the hint moved this far up, down, left or right must still win (0: unchecked)
 };
 
 /// Adds the `verify-levels` subcommand bound to `options`.

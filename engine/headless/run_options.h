@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/prefs/prefs_value.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ struct RunOptions {
   std::vector<Setting> settings;          ///< --set, in command-line order
   std::optional<std::string> scriptPath;  ///< "-" = standard input
   bool hint = false;                      ///< draw the placed level's hint stroke
+  Vec2 hintShift{0.0f};                   ///< moves every point of the hint stroke (a hand's copy of it)
   double seconds = 12.0;                  ///< game seconds to run
   std::optional<std::string> tracePath;   ///< "-" = standard output
   std::vector<ScreenshotRequest> screenshots;

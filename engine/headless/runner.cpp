@@ -183,7 +183,8 @@ class Run {
 
   /// The hint stroke is pressed at its first point, followed one point per frame, and released.
   void PlanHint(Engine& engine, long long frame) {
-    const std::vector<Vec2> stroke = game_.HintStroke(engine);
+    std::vector<Vec2> stroke = game_.HintStroke(engine);
+    for (Vec2& point : stroke) point += options_.hintShift;
     if (stroke.empty()) {
       Log::Error("--hint: the running scene has no placed level with a hint stroke");
       return;

@@ -14,7 +14,8 @@
 namespace app {
 namespace {
 
-/// Level 1 is won by drawing, level 2 is won without drawing, level 3 cannot be won.
+/// Level 1 is won by drawing, level 2 is won without drawing, level 3 cannot be won, level 4 is
+/// won only by a stroke that ends exactly where the hint does.
 class Flag : public engine::Component {
  public:
   void Start() override {
@@ -22,7 +23,10 @@ class Flag : public engine::Component {
   }
   void Update() override {
     const auto& input = engine::Engine::current()->services().Get<engine::Input>();
-    if (input.GetMouseButtonUp(0) && Level() == 1) Win();
+    if (!input.GetMouseButtonUp(0)) return;
+    const engine::Vec3 end = engine::Camera::main()->ScreenToWorldPoint({input.mousePosition(), 0.0f});
+    const bool exact = glm::distance(engine::Vec2(end), engine::Vec2(1, 1)) < 0.05f;
+    if (Level() == 1 || (Level() == 4 && exact)) Win();
   }
 
  private:
@@ -76,6 +80,18 @@ TEST(VerifyLevels, ReportsEachLevelAndFailsWhenOneIsNotSolvedByItsHintAlone) {
             "level 2: FAIL: it is won without drawing a line\n"
             "level 3: FAIL: its hint stroke does not win\n"
             "3 levels checked, 1 passed, 2 failed\n");
+}
+
+TEST(VerifyLevels, ALevelWonOnlyByTheExactHintIsUnfair) {
+  ThreeLevels game;
+  game.levels = 4;
+  const Report exact = Verify(game, {.from = 4, .to = 4, .tolerance = 0.0});
+  EXPECT_EQ(exact.out, "level 4: ok\n1 level checked, 1 passed, 0 failed\n") << exact.errors;
+  const Report byHand = Verify(game, {.from = 4, .to = 4, .tolerance = 0.3});
+  EXPECT_EQ(byHand.exitCode, 1) << byHand.errors;
+  EXPECT_EQ(byHand.out,
+            "level 4: FAIL: its hint stroke moved 0.3 up does not win (a line drawn by hand is never exact)\n"
+            "1 level checked, 0 passed, 1 failed\n");
 }
 
 TEST(VerifyLevels, ChecksOnlyTheShapesUntilLevelsArePlayable) {
