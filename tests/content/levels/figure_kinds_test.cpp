@@ -2,6 +2,7 @@
 // waits for the player's line, the figures show what became of the car, and a bad setting is an
 // error naming the file and the place.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,7 +20,10 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/wheel_joint2d.h"
 #include "engine/runtime/engine.h"
+#include "engine/base/log.h"
 #include "game/core/constants.h"
+#include "game/core/game_scne_manager.h"
+#include "game/vehicles/car_controler.h"
 #include "game/vehicles/car_controller_db.h"
 #include "game/vehicles/character_controller.h"
 #include "game/vehicles/other_cars_controller.h"
@@ -152,6 +156,42 @@ TEST_F(FigureLevelTest, RunningIntoTheEnemyCarBreaksThePlayersCarAndEveryFigureL
   EXPECT_TRUE(CarControllerDB::instance->isCarLose);
   EXPECT_TRUE(CharacterController::levelEnded);
   EXPECT_EQ(FiguresShowing(), (std::vector<std::string>{"lose", "lose"}));
+}
+
+TEST_F(FigureLevelTest, ThePlayersCarRunsBothWinSequencesAndTheLevelCompleteFlowOnce) {
+  WriteLevel(R"({"name": "Waiting", "position": [14, 0], "components": [{"kind": "StickFigure"}]})");
+  Start();
+  Run(1.0f);
+  engine::Handle<CarControler> second(CarControllerDB::instance->GetComponent<CarControler>());
+  ASSERT_TRUE(second);
+  DrawHint();
+  for (int frame = 0; frame < 600 && !wonAt_; ++frame) Run(kFrame);
+  ASSERT_TRUE(wonAt_);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->playOnce) << "both took the flag";
+  Run(2.5f);
+  EXPECT_FALSE(second) << "the car is gone";
+  EXPECT_EQ(Constants::TryCount, 1) << "one level-complete flow";
+  EXPECT_TRUE(Game_scneManager::instance->levelCompletePanel->activeSelf());
+  EXPECT_FALSE(Game_scneManager::instance->levelFailedPanel->activeSelf());
+}
+
+TEST_F(FigureLevelTest, ALayerElevenTriggerTheCarDrivesThroughHitsTheDriversHead) {
+  WriteLevel(R"({"name": "Gate", "layer": 11, "position": [-4, 3], "shape": {"box": [0.4, 4]}, "collider": "trigger",
+                 "body": {"type": "kinematic"}})");
+  Start();
+  Run(1.0f);
+  std::vector<std::string> lines;
+  const auto listening = engine::Log::Listen([&lines](const nlohmann::json& event) {
+    if (event["ev"] == "log") lines.push_back(event["text"]);
+  });
+  DrawHint();
+  Run(3.0f);
+  EXPECT_FALSE(wonAt_);
+  ASSERT_TRUE(CarControllerDB::instance);
+  EXPECT_TRUE(CarControllerDB::instance->isCarLose);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Head destroy call by :Gate"), lines.end());
+  EXPECT_FALSE(CharacterController::levelEnded) << "a head hit is no crash into an obstacle";
 }
 
 TEST_F(FigureLevelTest, ABadSettingNamesTheFileAndThePlace) {
