@@ -35,10 +35,9 @@
 
 namespace game::content {
 
-/// The second controller's down force, as a share of the car's weight. None for now: our cars
-/// grip by their balance point, and the jump over level 5's wall is so finely balanced that a
-/// push of even 0.3 % of the weight lands the car on its nose.
-inline constexpr float kDownForceShare = 0.0f;
+/// The second controller's down force, as a share of the car's weight: a little extra grip on
+/// landings. A tenth of the weight already spoils some levels' jumps.
+inline constexpr float kDownForceShare = 0.05f;
 
 /// The cars' names, in shop order.
 const std::vector<std::string>& CarNames();

@@ -169,8 +169,8 @@ TEST_P(CarTemplateTest, TheDriverOfAHeldCarShowsItsStartAndTheSecondControllerBa
   EXPECT_LT(second->centerOfMass.x, design.frontWheel.x);
   EXPECT_GT(second->centerOfMass.y, design.backWheel.y - design.wheels.radius) << "between the wheels, above the road";
   const float weight = (design.mass + 2.0f * design.wheels.mass) * 9.81f;
-  EXPECT_LE(-second->downForce.y, 0.1f * weight) << "at most a gentle push, for a light car";
-  EXPECT_GE(-second->downForce.y, 0.0f);
+  EXPECT_LT(-second->downForce.y, 0.1f * weight) << "a gentle push, for a light car";
+  EXPECT_GT(-second->downForce.y, 0.0f);
   EXPECT_EQ(second->downForce.x, 0.0f);
 }
 
