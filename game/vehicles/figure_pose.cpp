@@ -79,9 +79,10 @@ void FigurePose::LateUpdate() {
   auto* animator = GetComponent<engine::Animator>();
   if (!animator) return;
   const FigureClip clip = ClipOf(*animator);
-  const std::string state = StateName(clip, VariantOf(*animator, clip));
+  const int variant = VariantOf(*animator, clip);
+  const std::string state = StateName(clip, variant);
   if (animator->currentState() != state) animator->Play(state);
-  Apply(PoseAt(clip, VariantOf(*animator, clip), animator->stateTime()));
+  Apply(PoseAt(clip, variant, animator->stateTime()));
 }
 
 void FigurePose::Apply(const LimbPose& pose) {

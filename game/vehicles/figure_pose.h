@@ -11,7 +11,6 @@
 // by the car's break-apart) is left to the physics.
 
 #include <array>
-#include <string>
 
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
