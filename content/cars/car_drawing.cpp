@@ -7,6 +7,7 @@
 #include "content/cars/car_shapes.h"
 #include "content/cars/figure_drawing.h"
 #include "engine/render/sprite.h"
+#include "content/cars/car_paint.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/vehicles/figure_pose.h"
 
@@ -21,7 +22,6 @@ using engine::Vec3;
 
 constexpr float kBodyOutline = 0.06f;  ///< world units: about two pixels on a phone
 constexpr float kDetailOutline = 0.045f;
-const Color kDark = Color::FromRgba8(0x2E2A3CFF);
 
 Sprite SpriteOf(const PartShape& shape) {
   switch (shape.kind) {
@@ -30,16 +30,6 @@ Sprite SpriteOf(const PartShape& shape) {
     case PartShape::Kind::RoundedRect: return Sprite::RoundedRect(shape.size, shape.radius);
   }
   return {};
-}
-
-engine::SpriteRenderer& Paint(Object& object, Sprite sprite, Color color, int order, float outline) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = std::move(sprite);
-  renderer.color = color;
-  renderer.sortingOrder = order;
-  renderer.outlineWidth = outline;
-  renderer.outlineColor = kDark;
-  return renderer;
 }
 
 /// A new child of `parent` at `at` drawing `sprite`.
@@ -80,7 +70,7 @@ void DrawBody(Object& car, const CarDesign& design) {
   const DriverDesign& driver = design.driver;
   const Vec2 column = driver.seat + driver.scale * Vec2(0.5f, 0.3f);
   const Vec2 rim = driver.seat + driver.scale * Vec2(0.4f, 0.58f);
-  Drawing(bodywork, "SteeringWheel", {0.0f, 0.0f}, Sprite::Polygon(Bar(column, rim, 0.07f * driver.scale)), kDark,
+  Drawing(bodywork, "SteeringWheel", {0.0f, 0.0f}, Sprite::Polygon(Bar(column, rim, 0.07f * driver.scale)), kInk,
           car_order::kUnderDriver, 0.0f);
   // The driver sits behind this: the shell drawn again below the belt line.
   Drawing(bodywork, "Panel", {0.0f, 0.0f}, Sprite::Polygon(ClipBelow(shell, design.beltLine)), design.bodyColor,
@@ -109,7 +99,7 @@ void DrawWheel(Object& wheel, const WheelDesign& design) {
   for (int i = 0; i < 3; ++i) {
     const float angle = glm::radians(90.0f + 120.0f * static_cast<float>(i));
     const Vec2 tip = rim * 0.92f * Vec2(std::cos(angle), std::sin(angle));
-    Drawing(wheel, "Spoke", {0.0f, 0.0f}, Sprite::Polygon(Bar({0.0f, 0.0f}, tip, rim * 0.3f)), kDark.WithAlpha(0.55f),
+    Drawing(wheel, "Spoke", {0.0f, 0.0f}, Sprite::Polygon(Bar({0.0f, 0.0f}, tip, rim * 0.3f)), kInk.WithAlpha(0.55f),
             car_order::kWheel + 2, 0.0f);
   }
   Drawing(wheel, "Cap", {0.0f, 0.0f}, Sprite::Circle(rim * 0.32f), design.tyre, car_order::kWheel + 3, kDetailOutline);

@@ -10,6 +10,7 @@
 #include "content/cars/car_shapes.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "content/cars/car_paint.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace game::content {
@@ -20,7 +21,6 @@ using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
 
-const Color kDark = Color::FromRgba8(0x2E2A3CFF);
 const Color kGlass = Color::FromRgba8(0xCBEFF8FF);
 const Color kFlash = Color::FromRgba8(0xFFB347FF);
 const Color kFlashCore = Color::FromRgba8(0xFFF1A1FF);
@@ -58,16 +58,6 @@ std::vector<Vec2> Star(int points, float outer, float inner) {
   return star;
 }
 
-engine::SpriteRenderer& Paint(Object& object, std::vector<Vec2> shape, Color color, int order, float outline) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = engine::Sprite::Polygon(std::move(shape));
-  renderer.color = color;
-  renderer.sortingOrder = order;
-  renderer.outlineWidth = outline;
-  renderer.outlineColor = kDark;
-  return renderer;
-}
-
 }  // namespace
 
 game::ExplosiveForce& AddBreakApart(Object& car, const CarDesign& design, Object& driver) {
@@ -90,16 +80,16 @@ game::ExplosiveForce& AddBreakApart(Object& car, const CarDesign& design, Object
     body.SetMass(kDebrisMass);
     auto& collider = piece.AddComponent<engine::PolygonCollider2D>();
     collider.SetPath(shape);
-    Paint(piece, std::move(shape), color, car_order::kOverDriver, 0.06f);
+    Paint(piece, engine::Sprite::Polygon(std::move(shape)), color, car_order::kOverDriver, 0.06f);
     effect.childObjects.emplace_back(piece);
     effect.inExplosionRadius.emplace_back(&collider);
   }
 
   Object& boom = holder.CreateChild("Boom");
   boom.SetActive(false);
-  Paint(boom, Star(9, 1.9f, 1.1f), kFlash, car_order::kWheel + 5, 0.08f);
+  Paint(boom, engine::Sprite::Polygon(Star(9, 1.9f, 1.1f)), kFlash, car_order::kWheel + 5, 0.08f);
   Object& core = boom.CreateChild("Core");
-  Paint(core, Star(7, 1.05f, 0.6f), kFlashCore, car_order::kWheel + 6, 0.0f);
+  Paint(core, engine::Sprite::Polygon(Star(7, 1.05f, 0.6f)), kFlashCore, car_order::kWheel + 6, 0.0f);
   return effect;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/sprite.h"
+#include "content/cars/car_paint.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/vehicles/figure_pose.h"
 
@@ -18,16 +19,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 const Color kSkin = Color::FromRgba8(0xF7CBA4FF);
-const Color kDark = Color::FromRgba8(0x2E2A3CFF);
-
-void Paint(Object& object, Sprite sprite, Color color, int order, float outline) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = std::move(sprite);
-  renderer.color = color;
-  renderer.sortingOrder = order;
-  renderer.outlineWidth = outline;
-  renderer.outlineColor = kDark;
-}
 
 Object& Limb(Object& figure, std::string name, Vec2 pivot, float angle) {
   Object& limb = figure.CreateChild(std::move(name));
@@ -82,7 +73,7 @@ void DrawFigure(Object& figure, const FigureLook& look) {
   Paint(hair, Sprite::Polygon(std::move(cap)), look.hair, order + 2, look.outline);
   Object& eye = head.CreateChild("Eye");
   eye.transform().SetLocalPosition({0.55f * r, 0.05f * r, 0.0f});
-  Paint(eye, Sprite::Circle(0.18f * r), kDark, order + 2, 0.0f);
+  Paint(eye, Sprite::Circle(0.18f * r), kInk, order + 2, 0.0f);
 
   Object& front = Limb(figure, "ArmFront", ShoulderOf(look), look.armRest);
   DrawArm(front, look, order + 2);

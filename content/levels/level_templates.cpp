@@ -15,13 +15,7 @@ using engine::Color;
 using engine::Object;
 using engine::Vec2;
 
-void Draw(Object& object, engine::Sprite sprite, Color color, int order, float outline = 0.08f) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = std::move(sprite);
-  renderer.color = color;
-  renderer.sortingOrder = order;
-  renderer.outlineWidth = outline;
-}
+constexpr float kEdge = 0.08f;  ///< the flag's dark edge, as wide as the level shapes' edges
 
 /// The finish: a pole with a chequered flag and a base; its trigger spans the pole so the car
 /// touches it whatever its height. The object it is built into carries the "Win_Flag" tag.
@@ -33,21 +27,21 @@ void WinFlag(Object& flag) {
 
   Object& pole = flag.CreateChild("Pole");
   pole.transform().SetLocalPosition({0.0f, 3.0f, 0.0f});
-  Draw(pole, engine::Sprite::RoundedRect({0.28f, 6.0f}, 0.12f), Color::FromRgba8(0xF4F1EAFF), 5);
+  engine::AddSprite(pole, engine::Sprite::RoundedRect({0.28f, 6.0f}, 0.12f), Color::FromRgba8(0xF4F1EAFF), 5, kEdge);
 
   Object& cloth = flag.CreateChild("Cloth");
   cloth.transform().SetLocalPosition({0.14f, 4.6f, 0.0f});
-  Draw(cloth, engine::Sprite::Polygon({{0.0f, -1.4f}, {2.6f, -0.9f}, {2.4f, 0.5f}, {0.0f, 0.0f}}),
-       Color::FromRgba8(0xF25F5CFF), 4);
+  engine::AddSprite(cloth, engine::Sprite::Polygon({{0.0f, -1.4f}, {2.6f, -0.9f}, {2.4f, 0.5f}, {0.0f, 0.0f}}),
+                    Color::FromRgba8(0xF25F5CFF), 4, kEdge);
   for (int square = 0; square < 2; ++square) {
     Object& check = cloth.CreateChild("Check" + std::to_string(square));
     check.transform().SetLocalPosition({0.55f + 1.1f * static_cast<float>(square), -0.35f - 0.1f * static_cast<float>(square), 0.0f});
-    Draw(check, engine::Sprite::RoundedRect({0.5f, 0.5f}, 0.06f), Color::FromRgba8(0xFFFFFFFF), 6, 0.0f);
+    engine::AddSprite(check, engine::Sprite::RoundedRect({0.5f, 0.5f}, 0.06f), Color::FromRgba8(0xFFFFFFFF), 6);
   }
 
   Object& base = flag.CreateChild("Base");
   base.transform().SetLocalPosition({0.0f, 0.2f, 0.0f});
-  Draw(base, engine::Sprite::RoundedRect({1.4f, 0.4f}, 0.15f), Color::FromRgba8(0x5B6C8FFF), 5);
+  engine::AddSprite(base, engine::Sprite::RoundedRect({1.4f, 0.4f}, 0.15f), Color::FromRgba8(0x5B6C8FFF), 5, kEdge);
 }
 
 const std::map<std::string, std::function<void(Object&)>, std::less<>>& Templates() {

@@ -7,6 +7,15 @@
 
 namespace engine {
 
+SpriteRenderer& AddSprite(Object& object, Sprite sprite, Color color, int sortingOrder, float outlineWidth) {
+  auto& renderer = object.AddComponent<SpriteRenderer>();
+  renderer.sprite = std::move(sprite);
+  renderer.color = color;
+  renderer.sortingOrder = sortingOrder;
+  renderer.outlineWidth = outlineWidth;
+  return renderer;
+}
+
 void SpriteRenderer::Draw(const RenderView& view) {
   if (!sprite || color.a <= 0.0f) return;
   const Affine2 toTarget = LocalToTarget(transform(), view.worldToTarget);

@@ -16,4 +16,8 @@ class SpriteRenderer : public Renderer {
   void Draw(const RenderView& view) override;
 };
 
+/// Adds a sprite renderer to `object` drawing `sprite` in `color` at `sortingOrder`, edged by
+/// `outlineWidth` world units (0: no edge) of the default outline colour.
+SpriteRenderer& AddSprite(Object& object, Sprite sprite, Color color, int sortingOrder, float outlineWidth = 0.0f);
+
 }  // namespace engine

@@ -18,13 +18,13 @@ namespace {
 void AddShine(engine::Object& parent, engine::Vec2 at, float radius, int order) {
   engine::Object& shine = parent.CreateChild("Shine");
   shine.transform().SetLocalPosition({at.x, at.y, 0.0f});
-  Paint(shine, engine::Sprite::Circle(radius), {1.0f, 1.0f, 0.9f, 0.85f}, order + 1);
+  engine::AddSprite(shine, engine::Sprite::Circle(radius), {1.0f, 1.0f, 0.9f, 0.85f}, order + 1);
 }
 
 template <class Plate>
 void BuildPlate(engine::Object& root) {
   const engine::Sprite up = engine::Sprite::RoundedRect(kPlateSize, 0.1f);
-  auto& look = Paint(root, up, {0.85f, 0.25f, 0.2f, 1.0f}, 5);
+  auto& look = engine::AddSprite(root, up, {0.85f, 0.25f, 0.2f, 1.0f}, 5);
   Outline(look, {0.25f, 0.08f, 0.06f, 1.0f}, 0.06f);
   root.AddComponent<engine::BoxCollider2D>().SetSize(kPlateSize);
   auto& plate = root.AddComponent<Plate>();
@@ -47,7 +47,7 @@ engine::Sprite KeyShape() {
 
 engine::Prefab CoinPrefab() {
   return engine::Prefab("coin", [](engine::Object& root) {
-    auto& face = Paint(root, engine::Sprite::Circle(kCoinRadius), kGold, 10);
+    auto& face = engine::AddSprite(root, engine::Sprite::Circle(kCoinRadius), kGold, 10);
     Outline(face, kDarkGold, 0.07f);
     AddShine(root, {-0.14f, 0.14f}, 0.11f, 10);
     auto& trigger = root.AddComponent<engine::CircleCollider2D>();
@@ -59,11 +59,11 @@ engine::Prefab CoinPrefab() {
 
 engine::Prefab KeyPrefab() {
   return engine::Prefab("key", [](engine::Object& root) {
-    auto& shape = Paint(root, KeyShape(), kGold, 10);
+    auto& shape = engine::AddSprite(root, KeyShape(), kGold, 10);
     Outline(shape, kDarkGold, 0.06f);
     engine::Object& hole = root.CreateChild("Hole");
     hole.transform().SetLocalPosition({-0.38f, 0.0f, 0.0f});
-    Paint(hole, engine::Sprite::Circle(0.09f), kDarkGold, 11);
+    engine::AddSprite(hole, engine::Sprite::Circle(0.09f), kDarkGold, 11);
     auto& trigger = root.AddComponent<engine::BoxCollider2D>();
     trigger.SetSize({1.2f, 0.7f});
     trigger.SetTrigger(true);
@@ -84,7 +84,7 @@ engine::Prefab PlatePrefab(PlateKind kind) {
 
 engine::Prefab NoDrawZonePrefab(engine::Vec2 size) {
   return engine::Prefab("noDrawZone", [size](engine::Object& root) {
-    auto& area = Paint(root, engine::Sprite::RoundedRect(size, 0.2f), {0.9f, 0.2f, 0.2f, 0.3f}, 2);
+    auto& area = engine::AddSprite(root, engine::Sprite::RoundedRect(size, 0.2f), {0.9f, 0.2f, 0.2f, 0.3f}, 2);
     Outline(area, {0.75f, 0.1f, 0.1f, 0.9f}, 0.08f);
     auto& trigger = root.AddComponent<engine::BoxCollider2D>();
     trigger.SetSize(size);

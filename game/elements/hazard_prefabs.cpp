@@ -117,18 +117,18 @@ void AddFlicker(Object& object, float amount, float rate, float phase) {
 
 void BuildBomb(Object& root) {
   const float r = kBombRadius;
-  Outline(Paint(root, Sprite::Circle(r), {0.15f, 0.15f, 0.19f, 1.0f}, 8), kInk, kEdge);
-  Paint(Part(root, "Shine", {-0.36f * r, 0.36f * r}), Sprite::Circle(0.13f), {1.0f, 1.0f, 1.0f, 0.4f}, 9);
-  Outline(Paint(Part(root, "Cap", {0.0f, r + 0.06f}), Sprite::RoundedRect({0.4f, 0.24f}, 0.06f),
+  Outline(engine::AddSprite(root, Sprite::Circle(r), {0.15f, 0.15f, 0.19f, 1.0f}, 8), kInk, kEdge);
+  engine::AddSprite(Part(root, "Shine", {-0.36f * r, 0.36f * r}), Sprite::Circle(0.13f), {1.0f, 1.0f, 1.0f, 0.4f}, 9);
+  Outline(engine::AddSprite(Part(root, "Cap", {0.0f, r + 0.06f}), Sprite::RoundedRect({0.4f, 0.24f}, 0.06f),
                 {0.42f, 0.43f, 0.5f, 1.0f}, 9),
           kInk, 0.05f);
-  Outline(Paint(Part(root, "Fuse", {0.0f, r + 0.14f}),
+  Outline(engine::AddSprite(Part(root, "Fuse", {0.0f, r + 0.14f}),
                 Sprite::Polygon({{-0.05f, 0.0f}, {0.06f, 0.0f}, {0.2f, 0.24f}, {0.38f, 0.36f},
                                  {0.35f, 0.45f}, {0.13f, 0.32f}}),
                 {0.84f, 0.67f, 0.42f, 1.0f}, 8),
           {0.35f, 0.22f, 0.08f, 1.0f}, 0.04f);
   Object& spark = Part(root, "Spark", {0.4f, r + 0.58f});
-  Outline(Paint(spark, Star(6, 0.26f, 0.11f), {1.0f, 0.84f, 0.25f, 1.0f}, 10), {0.9f, 0.35f, 0.05f, 1.0f}, 0.04f);
+  Outline(engine::AddSprite(spark, Star(6, 0.26f, 0.11f), {1.0f, 0.84f, 0.25f, 1.0f}, 10), {0.9f, 0.35f, 0.05f, 1.0f}, 0.04f);
   AddFlicker(spark, 0.35f, 21.0f, 0.0f);
 
   auto& body = root.AddComponent<engine::CircleCollider2D>();
@@ -151,7 +151,7 @@ void BuildFire(Object& root, Vec2 size) {
   for (float tilt : {-12.0f, 12.0f}) {
     Object& log = Part(root, tilt < 0 ? "LogLeft" : "LogRight", {0.0f, bottom + 0.12f});
     log.transform().SetLocalEulerAngles({0.0f, 0.0f, tilt});
-    Outline(Paint(log, Sprite::RoundedRect({size.x * 0.85f, 0.22f}, 0.1f), wood, 7), woodInk, 0.05f);
+    Outline(engine::AddSprite(log, Sprite::RoundedRect({size.x * 0.85f, 0.22f}, 0.1f), wood, 7), woodInk, 0.05f);
   }
   struct Tongue {
     const char* name;
@@ -167,7 +167,7 @@ void BuildFire(Object& root, Vec2 size) {
   };
   for (const Tongue& t : tongues) {
     Object& flame = Part(root, t.name, {0.0f, bottom + 0.08f});
-    auto& look = Paint(flame, Flame(size.x * t.width, size.y * t.height), t.color, t.order);
+    auto& look = engine::AddSprite(flame, Flame(size.x * t.width, size.y * t.height), t.color, t.order);
     if (t.order == 8) Outline(look, {0.48f, 0.1f, 0.05f, 1.0f}, kEdge);
     AddFlicker(flame, 0.1f, 9.0f + t.phase, t.phase);
   }
@@ -181,19 +181,19 @@ void BuildLaser(Object& root) {
   const Vec2 housingSize = kLaserHousingSize;
   Object& housing = Part(root, "Housing", {0.0f, 0.0f});
   housing.SetTag("obstacle");
-  Outline(Paint(housing, Sprite::RoundedRect(housingSize, 0.14f), {0.3f, 0.33f, 0.4f, 1.0f}, 9), kSteelInk, kEdge);
+  Outline(engine::AddSprite(housing, Sprite::RoundedRect(housingSize, 0.14f), {0.3f, 0.33f, 0.4f, 1.0f}, 9), kSteelInk, kEdge);
   housing.AddComponent<engine::BoxCollider2D>().SetSize(housingSize);
-  Paint(Part(housing, "Stripe", {-0.2f, 0.0f}), Sprite::RoundedRect({0.6f, 0.18f}, 0.07f), {0.96f, 0.78f, 0.2f, 1.0f},
+  engine::AddSprite(Part(housing, "Stripe", {-0.2f, 0.0f}), Sprite::RoundedRect({0.6f, 0.18f}, 0.07f), {0.96f, 0.78f, 0.2f, 1.0f},
         10);
-  Outline(Paint(Part(housing, "Lens", {housingSize.x / 2 - 0.05f, 0.0f}), Sprite::Circle(0.26f),
+  Outline(engine::AddSprite(Part(housing, "Lens", {housingSize.x / 2 - 0.05f, 0.0f}), Sprite::Circle(0.26f),
                 {1.0f, 0.24f, 0.22f, 1.0f}, 11),
           kSteelInk, 0.05f);
 
   Object& beam = Part(root, "Beam", {housingSize.x / 2, 0.0f});
   beam.SetTag("obstacle");
-  Paint(Part(beam, "Glow", {0.0f, 0.0f}), BeamBand(0.8f), {1.0f, 0.2f, 0.2f, 0.35f}, 7);
-  Paint(beam, BeamBand(kBeamWidth), {0.95f, 0.1f, 0.12f, 1.0f}, 8);
-  Paint(Part(beam, "Core", {0.0f, 0.0f}), BeamBand(0.1f), {1.0f, 0.88f, 0.88f, 1.0f}, 9);
+  engine::AddSprite(Part(beam, "Glow", {0.0f, 0.0f}), BeamBand(0.8f), {1.0f, 0.2f, 0.2f, 0.35f}, 7);
+  engine::AddSprite(beam, BeamBand(kBeamWidth), {0.95f, 0.1f, 0.12f, 1.0f}, 8);
+  engine::AddSprite(Part(beam, "Core", {0.0f, 0.0f}), BeamBand(0.1f), {1.0f, 0.88f, 0.88f, 1.0f}, 9);
   auto& ray = beam.AddComponent<engine::BoxCollider2D>();
   ray.SetSize({1.0f, kBeamWidth});
   ray.SetOffset({0.5f, 0.0f});
@@ -204,12 +204,12 @@ void BuildLaser(Object& root) {
 
 void BuildStone(Object& root, float size) {
   const std::vector<Vec2> rock = RockOutline(size);
-  Outline(Paint(root, Sprite::Polygon(rock), {0.6f, 0.6f, 0.65f, 1.0f}, 8), {0.24f, 0.24f, 0.28f, 1.0f}, kEdge);
+  Outline(engine::AddSprite(root, Sprite::Polygon(rock), {0.6f, 0.6f, 0.65f, 1.0f}, 8), {0.24f, 0.24f, 0.28f, 1.0f}, kEdge);
   const float s = size;
-  Paint(Part(root, "Facet", {-0.12f * s, 0.12f * s}),
+  engine::AddSprite(Part(root, "Facet", {-0.12f * s, 0.12f * s}),
         Sprite::Polygon({{-0.16f * s, -0.04f * s}, {0.08f * s, -0.12f * s}, {0.14f * s, 0.1f * s}, {-0.06f * s, 0.16f * s}}),
         {0.75f, 0.75f, 0.8f, 1.0f}, 9);
-  Paint(Part(root, "Crack", {0.12f * s, -0.1f * s}),
+  engine::AddSprite(Part(root, "Crack", {0.12f * s, -0.1f * s}),
         Sprite::Polygon({{-0.02f * s, 0.14f * s}, {0.06f * s, 0.0f}, {0.02f * s, -0.14f * s}, {0.0f, -0.14f * s},
                          {0.035f * s, 0.0f}, {-0.04f * s, 0.14f * s}}),
         {0.3f, 0.3f, 0.35f, 1.0f}, 9);
@@ -224,20 +224,20 @@ void BuildStone(Object& root, float size) {
 
 void BuildSpikePlate(Object& root, Vec2 spikes) {
   const Vec2 plate{spikes.x, kSpikePlateHeight};
-  Outline(Paint(root, Sprite::RoundedRect(plate, 0.08f), {0.55f, 0.59f, 0.67f, 1.0f}, 6), kSteelInk, 0.06f);
+  Outline(engine::AddSprite(root, Sprite::RoundedRect(plate, 0.08f), {0.55f, 0.59f, 0.67f, 1.0f}, 6), kSteelInk, 0.06f);
   root.AddComponent<engine::BoxCollider2D>().SetSize(plate);
   // Slits where the spikes come out, low enough to show on the pressed plate too.
   const int slits = std::max(1, static_cast<int>(std::lround(spikes.x / 0.4f)));
   const Sprite slit = Sprite::RoundedRect({0.16f, 0.06f}, 0.03f);
   for (int i = 0; i < slits; ++i) {
     const float x = -spikes.x / 2 + (static_cast<float>(i) + 0.5f) * spikes.x / static_cast<float>(slits);
-    Paint(Part(root, "Slit" + std::to_string(i), {x, -0.05f}), slit, kSteelInk, 7);
+    engine::AddSprite(Part(root, "Slit" + std::to_string(i), {x, -0.05f}), slit, kSteelInk, 7);
   }
 
   Object& teeth = Part(root, "Spikes", {0.0f, 0.0f});
   teeth.SetTag("sharpObject");
   const std::vector<Vec2> outline = SpikesOutline(spikes);
-  Outline(Paint(teeth, Sprite::Polygon(outline), {0.86f, 0.88f, 0.93f, 1.0f}, 5), kSteelInk, 0.06f);
+  Outline(engine::AddSprite(teeth, Sprite::Polygon(outline), {0.86f, 0.88f, 0.93f, 1.0f}, 5), kSteelInk, 0.06f);
   teeth.AddComponent<engine::PolygonCollider2D>().SetPath(outline);
   teeth.SetActive(false);
 
@@ -249,14 +249,14 @@ void BuildSpikePlate(Object& root, Vec2 spikes) {
 
 void BuildExplosion(Object& root) {
   auto& effect = root.AddComponent<ExplosionEffect>();
-  effect.ring = Paint(Part(root, "Ring", {0.0f, 0.0f}), Ring(1.3f, 1.05f), {1.0f, 0.55f, 0.1f, 0.9f}, 60);
-  effect.flash = Paint(Part(root, "Flash", {0.0f, 0.0f}), Sprite::Circle(1.2f), {1.0f, 0.95f, 0.7f, 1.0f}, 61);
+  effect.ring = engine::AddSprite(Part(root, "Ring", {0.0f, 0.0f}), Ring(1.3f, 1.05f), {1.0f, 0.55f, 0.1f, 0.9f}, 60);
+  effect.flash = engine::AddSprite(Part(root, "Flash", {0.0f, 0.0f}), Sprite::Circle(1.2f), {1.0f, 0.95f, 0.7f, 1.0f}, 61);
   const Sprite spark = Sprite::Polygon({{-0.22f, 0.0f}, {0.0f, -0.09f}, {0.22f, 0.0f}, {0.0f, 0.09f}});
   constexpr int kSparks = 7;
   for (int i = 0; i < kSparks; ++i) {
     Object& piece = Part(root, "Spark" + std::to_string(i), {0.0f, 0.0f});
     piece.transform().SetLocalEulerAngles({0.0f, 0.0f, 20.0f + 360.0f * static_cast<float>(i) / kSparks});
-    auto& look = Paint(piece, spark, {1.0f, 0.82f, 0.25f, 1.0f}, 62);
+    auto& look = engine::AddSprite(piece, spark, {1.0f, 0.82f, 0.25f, 1.0f}, 62);
     Outline(look, {0.85f, 0.3f, 0.05f, 1.0f}, 0.03f);
     effect.sparks.emplace_back(look);
   }

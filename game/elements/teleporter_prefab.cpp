@@ -55,7 +55,7 @@ std::vector<Vec2> SwirlArm(Vec2 holeRadii, float startAngle, float turn) {
 
 /// A part of the portal on its own child of `root`, outlined in dark ink when `outline` is set.
 void AddPart(Object& root, const std::string& name, engine::Sprite sprite, Color color, int order, float outline) {
-  auto& renderer = Paint(root.CreateChild(name), std::move(sprite), color, order);
+  auto& renderer = engine::AddSprite(root.CreateChild(name), std::move(sprite), color, order);
   if (outline > 0.0f) Outline(renderer, kOutline, outline);
 }
 
