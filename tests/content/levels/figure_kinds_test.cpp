@@ -27,6 +27,7 @@
 #include "game/vehicles/car_controller_db.h"
 #include "game/vehicles/character_controller.h"
 #include "game/vehicles/other_cars_controller.h"
+#include "tests/content/levels/level_elements_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace game::content {
@@ -55,14 +56,7 @@ class FigureLevelTest : public ::testing::Test {
       {"name": "Flag", "tag": "Win_Flag", "prefab": "winFlag", "position": [12, 0]},)"
                                                            << objects << "]}";
   }
-  std::string ReadError() {
-    try {
-      LoadLevelCatalogue(dir_.path());
-    } catch (const game::ContentError& error) {
-      return error.what();
-    }
-    return "";
-  }
+  std::string ReadError() { return CatalogueError(dir_.path()); }
   /// Starts the game at the level, as `inkroad play --level 1` does.
   void Start() {
     Constants::TryCount = Constants::coinsCollected = Constants::keyCollected = 0;

@@ -19,6 +19,16 @@
 
 namespace game::content {
 
+/// The error reading the configuration and levels of `contentDir` gives, or "" when they read.
+inline std::string CatalogueError(const std::filesystem::path& contentDir) {
+  try {
+    LoadLevelCatalogue(contentDir);
+  } catch (const game::ContentError& error) {
+    return error.what();
+  }
+  return "";
+}
+
 /// A content folder with the game's configuration listing one level, `level.json`.
 class LevelElementsTest : public ::testing::Test {
  protected:
@@ -38,14 +48,7 @@ class LevelElementsTest : public ::testing::Test {
         << objects << "]}";
   }
   /// The error reading the level gives, or "" when it reads.
-  std::string ReadError() {
-    try {
-      LoadLevelCatalogue(dir_.path());
-    } catch (const game::ContentError& error) {
-      return error.what();
-    }
-    return "";
-  }
+  std::string ReadError() { return CatalogueError(dir_.path()); }
   /// Builds the level into a live scene and returns its root.
   engine::Object& Build() {
     const auto catalogue = LoadLevelCatalogue(dir_.path());
