@@ -42,6 +42,8 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
 
 void Collider2D::ShapeChanged() {
   if (!body_) return;
+  // The new pieces take over what the old ones touch: a pair that still touches does not begin again.
+  if (PhysicsWorld* world = world_.get()) world->HoldPairsThroughRebuild(*this);
   DestroyFixtures();
   CreateFixtures(CollectShapes());
 }
@@ -91,6 +93,7 @@ void Collider2D::Detach() {
   if (!body_) return;
   DestroyFixtures();
   PhysicsWorld* world = world_.get();
+  if (world) world->ReleaseHeldPairs(*this);
   if (world && onStaticBody_) world->ReleaseStaticBody(gameObject());
   body_ = nullptr;
   onStaticBody_ = false;

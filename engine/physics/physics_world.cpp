@@ -113,6 +113,32 @@ void PhysicsWorld::Register(Collider2D& collider) { colliders_.emplace_back(coll
 void PhysicsWorld::Register(WheelJoint2D& joint) { joints_.emplace_back(joint); }
 void PhysicsWorld::NoteTypeChange(Rigidbody2D& body) { retyped_.emplace_back(body); }
 
+void PhysicsWorld::HoldPairsThroughRebuild(const Collider2D& collider) {
+  // Destroying the old pieces ends their contacts; the new pieces' contacts begin in the next
+  // step. A sleeping body's contacts are not looked at at all, so both sides are woken.
+  const std::uint64_t self = Key(collider.trackedId());
+  for (b2ContactEdge* edge = collider.body_->GetContactList(); edge; edge = edge->next) {
+    b2Contact& contact = *edge->contact;
+    if (!contact.IsTouching()) continue;
+    const std::uint64_t a = Key(IdOf(*contact.GetFixtureA())), b = Key(IdOf(*contact.GetFixtureB()));
+    if (a != self && b != self) continue;
+    const auto it = pairs_.find(a < b ? PairKey{a, b} : PairKey{b, a});
+    if (it == pairs_.end()) continue;
+    it->second.rebuilding = true;
+    collider.body_->SetAwake(true);
+    edge->other->SetAwake(true);
+  }
+}
+
+void PhysicsWorld::ReleaseHeldPairs(const Collider2D& collider) {
+  const std::uint64_t self = Key(collider.trackedId());
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    const bool ours = it->first.first == self || it->first.second == self;
+    if (ours) it->second.rebuilding = false;
+    it = ours && !it->second.touching() ? pairs_.erase(it) : std::next(it);
+  }
+}
+
 b2Body* PhysicsWorld::AcquireStaticBody(Object& object) {
   StaticBody& entry = staticBodies_[Key(object.trackedId())];
   if (!entry.body) {
@@ -226,6 +252,7 @@ void PhysicsWorld::QueryKinematicTriggers() {
   }
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     if (!found.contains(it->first)) it->second.overlapping = false;
+    it->second.rebuilding = false;  // this step has looked at the rebuilt pieces
     it = it->second.touching() ? std::next(it) : pairs_.erase(it);
   }
 }

@@ -8,7 +8,8 @@
 //   3. the simulated poses are written back to the objects;
 //   4. trigger overlaps Box2D does not track (pairs of non-dynamic bodies, at least one kinematic;
 //      two static bodies never begin) are found by an overlap query, which also bridges the step
-//      in which a body changed type;
+//      in which a body changed type; pairs held through a collider's rebuild are settled: still
+//      touching, they carry on without a new begin, otherwise they have ended;
 //   5. the queued begins are delivered (OnTriggerEnter2D / OnCollisionEnter2D), once per pair of
 //      colliders that starts touching, to both sides, skipping colliders that were destroyed or
 //      disabled meanwhile.
@@ -91,7 +92,10 @@ class PhysicsWorld final : public Tracked {
   struct PairState {
     int contacts = 0;          ///< touching Box2D contacts between the two colliders' pieces
     bool overlapping = false;  ///< found by the overlap query this step
-    bool touching() const { return contacts > 0 || overlapping; }
+    /// One of the two colliders rebuilt its pieces since the last step while they touched: the
+    /// pair counts as touching until the step shows whether the new pieces touch too.
+    bool rebuilding = false;
+    bool touching() const { return contacts > 0 || overlapping || rebuilding; }
   };
   struct QueuedBegin {
     TrackedId a, b;  ///< the two colliders
@@ -113,6 +117,11 @@ class PhysicsWorld final : public Tracked {
   /// A body changed type: Box2D makes its new contacts only during the next step, so the
   /// overlap query covers it once more to keep its trigger pairs from beginning again.
   void NoteTypeChange(Rigidbody2D& body);
+  /// The collider is about to rebuild its pieces: the pairs it touches are held until the next
+  /// step, and their bodies are woken so that Box2D looks at the new pieces' contacts in it.
+  void HoldPairsThroughRebuild(const Collider2D& collider);
+  /// The collider leaves the world: the pairs it had held end, unless they touch otherwise.
+  void ReleaseHeldPairs(const Collider2D& collider);
 
   // --- the step's phases ---
   void PushTransforms(float seconds);
