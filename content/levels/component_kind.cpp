@@ -11,10 +11,19 @@ std::vector<std::string> Names(const game::JsonFields& settings, std::string_vie
   return names;
 }
 
-float Positive(const game::JsonFields& settings, std::string_view key, float fallback) {
+float Positive(const game::JsonFields& settings, std::string_view key, float fallback, float largest) {
   const float value = settings.FloatOr(key, fallback);
-  if (value <= 0.0f) settings.Fail(key, "must be positive");
+  if (!(value > 0.0f && value <= largest)) settings.Fail(key, "must be positive and at most " + Shown(largest));
   return value;
+}
+
+engine::Vec2 PositiveSize(const game::JsonFields& settings, std::string_view key, engine::Vec2 fallback) {
+  const engine::Vec2 size = settings.Vec2Or(key, fallback);
+  const auto fits = [](float side) { return side > 0.0f && side <= LevelLimits::kLargestSize; };
+  if (!fits(size.x) || !fits(size.y)) {
+    settings.Fail(key, "must be positive and at most " + Shown(LevelLimits::kLargestSize) + " either way");
+  }
+  return size;
 }
 
 engine::Object& Resolve(const LevelObjectFinder& find, const game::JsonFields& settings, std::string_view key,

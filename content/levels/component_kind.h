@@ -41,8 +41,13 @@ std::vector<ComponentKind> FigureKinds();
 
 /// The object names listed under `key`, each a string.
 std::vector<std::string> Names(const game::JsonFields& settings, std::string_view key);
-/// A positive number under `key`, `fallback` when absent.
-float Positive(const game::JsonFields& settings, std::string_view key, float fallback);
+/// Settings larger than this are refused (speeds, torques, times): no level needs them.
+inline constexpr float kLargestSetting = 100000.0f;
+/// A positive number of at most `largest` under `key`, `fallback` when absent.
+float Positive(const game::JsonFields& settings, std::string_view key, float fallback,
+               float largest = kLargestSetting);
+/// A size [w, h] under `key`, both sides positive and at most LevelLimits::kLargestSize, `fallback` when absent.
+engine::Vec2 PositiveSize(const game::JsonFields& settings, std::string_view key, engine::Vec2 fallback);
 /// The level object named `name` (given under `key`); an error naming it when the level has none.
 engine::Object& Resolve(const LevelObjectFinder& find, const game::JsonFields& settings, std::string_view key,
                         const std::string& name);

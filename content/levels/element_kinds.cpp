@@ -87,13 +87,13 @@ ComponentKind Motion(std::string_view name) {
               settings.RejectUnknownFields({"kind", "speed", "end"});
             }
             Positive(settings, "speed", 1.0f);
-            settings.Vec2("end");
+            LevelPoint(settings, "end");
             return std::vector<std::string>{};
           },
           [](const game::JsonFields& settings, Object& object, const LevelObjectFinder&) {
             auto& mover = object.AddComponent<Mover>();
             mover.speed = Positive(settings, "speed", 1.0f);
-            mover.endPosition = Point3(settings.Vec2("end"));
+            mover.endPosition = Point3(LevelPoint(settings, "end"));
             if constexpr (std::is_same_v<Mover, game::MoveSampleOnce>) {
               mover.forwardMove = settings.BoolOr("forwardMove", false);
             }
@@ -117,8 +117,8 @@ std::vector<ComponentKind> ElementKinds() {
       {"NoDrawZone",
        [](const game::JsonFields& settings) {
          settings.RejectUnknownFields({"kind", "size"});
-         const engine::Vec2 size = settings.Vec2("size");
-         if (size.x <= 0.0f || size.y <= 0.0f) settings.Fail("size", "must be positive");
+         if (!settings.Has("size")) settings.Fail("size", "missing");
+         PositiveSize(settings, "size", {});
          return std::vector<std::string>{};
        },
        [](const game::JsonFields& settings, Object& object, const LevelObjectFinder&) {

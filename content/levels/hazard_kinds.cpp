@@ -17,13 +17,6 @@ constexpr float kStoneSize = 1.5f;
 constexpr float kLaserSpeed = 4.0f;
 constexpr float kLaserLength = 1.0f;
 
-/// A size [w, h] under `key` with both sides positive, `fallback` when absent.
-Vec2 PositiveSize(const game::JsonFields& settings, std::string_view key, Vec2 fallback) {
-  const Vec2 size = settings.Vec2Or(key, fallback);
-  if (size.x <= 0.0f || size.y <= 0.0f) settings.Fail(key, "must be positive");
-  return size;
-}
-
 /// A kind whose only setting is an optional size, passed to its template.
 template <class Size>
 ComponentKind Sized(std::string_view name, engine::Prefab (*prefab)(Size), Size (*read)(const game::JsonFields&)) {
@@ -53,7 +46,7 @@ std::vector<ComponentKind> HazardKinds() {
       Sized<Vec2>("Fire", game::FirePrefab,
                   [](const game::JsonFields& settings) { return PositiveSize(settings, "size", kFireSize); }),
       Sized<float>("Stone", game::StonePrefab,
-                   [](const game::JsonFields& settings) { return Positive(settings, "size", kStoneSize); }),
+                   [](const game::JsonFields& settings) { return Positive(settings, "size", kStoneSize, LevelLimits::kLargestSize); }),
       Sized<Vec2>("sharpObstacle", game::SpikePlatePrefab,
                   [](const game::JsonFields& settings) { return PositiveSize(settings, "size", kSpikesSize); }),
       {"Laser",

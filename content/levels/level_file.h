@@ -9,12 +9,35 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "game/core/json_fields.h"
 
 namespace game::content {
+
+/// What a level file may hold. Every number is checked against these when the file is read, so
+/// that nothing the physics or the drawing cannot handle gets through: the field is about 31 units
+/// wide and 64 high, so room to spare, but no further.
+struct LevelLimits {
+  static constexpr float kExtent = 100.0f;          ///< |x| and |y| of every position and point, level coordinates
+  static constexpr float kSmallestSize = 0.02f;     ///< box side, circle radius, polygon width, in world units
+  static constexpr float kLargestSize = 200.0f;     ///< the same, largest
+  static constexpr float kSmallestArea = 0.0004f;   ///< of a polygon, in world units squared
+  static constexpr float kSmallestScale = 0.01f;    ///< |scale| of an object and of it within its parents
+  static constexpr float kLargestScale = 100.0f;
+  static constexpr float kLargestRotation = 360.0f;  ///< |rotation| in degrees
+  static constexpr float kSmallestMass = 0.001f;
+  static constexpr float kLargestMass = 10000.0f;
+  static constexpr float kLargestGravityScale = 100.0f;  ///< |gravityScale|
+  static constexpr std::size_t kMostPolygonPoints = 64;
+  static constexpr std::size_t kMostStrokePoints = 1000;
+  static constexpr float kLongestStroke = 1000.0f;  ///< along the hint's stroke, world units
+  static constexpr std::size_t kMostObjects = 500;  ///< in the whole tree
+  static constexpr std::size_t kMostDynamicBodies = 50;
+  static constexpr int kDeepestNesting = 8;  ///< children of children ...; the level's objects are depth 1
+};
 
 /// A vector shape of an object: drawn, and solid or a trigger unless the collider says otherwise.
 struct LevelShape {
@@ -73,6 +96,13 @@ struct LevelVocabulary {
   std::function<std::optional<std::vector<std::string>>(const std::string& kind, const game::JsonFields& settings)>
       checkComponent;
 };
+
+/// A number as the level errors show it ("0.02", "1e+05").
+std::string Shown(double number);
+/// A number under `key` from `lowest` to `highest`, `fallback` when absent; an error naming the range.
+float NumberIn(const game::JsonFields& at, std::string_view key, float fallback, float lowest, float highest);
+/// A point [x, y] under `key` within LevelLimits::kExtent either way.
+engine::Vec2 LevelPoint(const game::JsonFields& at, std::string_view key);
 
 /// Reads and checks one level file; a problem is a game::ContentError naming the file and path.
 LevelFile ReadLevelFile(const std::filesystem::path& file, const LevelVocabulary& vocabulary);

@@ -13,11 +13,13 @@ using engine::Object;
 
 constexpr float kDefaultDelay = game::Teleporter::kDefaultDelay;
 constexpr float kDefaultTime = game::Teleporter::kDefaultTime;
+constexpr float kLongestWait = 3600.0f;
 
 /// Seconds under `key`, `fallback` when absent; zero is allowed, a negative wait is not.
 float Seconds(const game::JsonFields& settings, std::string_view key, float fallback) {
   const float value = settings.FloatOr(key, fallback);
   if (value < 0.0f) settings.Fail(key, "must not be negative");
+  if (value > kLongestWait) settings.Fail(key, "must be at most " + std::to_string(int(kLongestWait)) + " seconds");
   return value;
 }
 

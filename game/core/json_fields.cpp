@@ -1,18 +1,84 @@
 #include "game/core/json_fields.h"
 
+#include <cmath>
 #include <fstream>
 #include <limits>
+#include <system_error>
 
 namespace game {
+namespace {
+
+/// Follows the parser through a document, so that an error while parsing can say where it is.
+class ParsePath {
+ public:
+  /// Called by the parser for every event; refuses nesting deeper than kDeepestJsonNesting.
+  void Follow(int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+      case Event::array_start:
+        if (depth >= kDeepestJsonNesting) {
+          throw std::length_error("nested more than " + std::to_string(kDeepestJsonNesting) + " deep");
+        }
+        levels_.push_back({event == Event::array_start, 0, "", levels_.empty() ? "$" : Here()});
+        if (levels_.size() > 1) Advance(levels_[levels_.size() - 2]);
+        break;
+      case Event::object_end:
+      case Event::array_end: levels_.pop_back(); break;
+      case Event::key: levels_.back().key = parsed.get<std::string>(); break;
+      case Event::value:
+        if (!levels_.empty()) Advance(levels_.back());
+        break;
+    }
+  }
+  /// The JSON path of the value being parsed.
+  std::string Here() const {
+    if (levels_.empty()) return "$";
+    const Level& top = levels_.back();
+    if (top.array) return top.path + "[" + std::to_string(top.next) + "]";
+    return top.key.empty() ? top.path : top.path + "." + top.key;
+  }
+
+ private:
+  struct Level {
+    bool array;
+    std::size_t next;  ///< index of the array's next element
+    std::string key;   ///< the object's last key
+    std::string path;  ///< of this object or array
+  };
+  static void Advance(Level& level) {
+    if (level.array) ++level.next;
+  }
+  std::vector<Level> levels_;
+};
+
+/// A JSON number that converts to a float without overflowing it.
+bool FitsFloat(const nlohmann::json& value) {
+  return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+}  // namespace
 
 JsonFields JsonFields::LoadFile(const std::filesystem::path& file) {
+  // Only a regular file of a sane size: a FIFO would block the start, a device never end.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) throw ContentError(file.string() + ": cannot be read (not a file)");
+  if (std::filesystem::file_size(file, error) > kLargestJsonFile || error) {
+    throw ContentError(file.string() + ": cannot be read (larger than " + std::to_string(kLargestJsonFile) + " bytes)");
+  }
   std::ifstream in(file);
   if (!in) throw ContentError(file.string() + ": cannot be read");
   auto document = std::make_shared<nlohmann::json>();
+  ParsePath where;
   try {
-    *document = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(file.string() + ": not valid JSON: " + e.what());
+    *document = nlohmann::json::parse(in, [&where](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+      where.Follow(depth, event, parsed);
+      return true;
+    });
+  } catch (const nlohmann::json::exception& e) {
+    throw ContentError(file.string() + ": " + where.Here() + ": not valid JSON: " + e.what());
+  } catch (const std::length_error& e) {
+    throw ContentError(file.string() + ": " + where.Here() + ": " + e.what());
   }
   const nlohmann::json& root = *document;
   return JsonFields(std::move(document), root, file.string(), "$");
@@ -49,8 +115,10 @@ JsonFields JsonFields::Element(std::size_t index) const {
 
 int JsonFields::Int(std::string_view key) const {
   const nlohmann::json& value = Required(key);
-  if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
-      value.get<long long>() > std::numeric_limits<int>::max()) {
+  const bool fits = value.is_number_unsigned() ? value.get<unsigned long long>() <= std::numeric_limits<int>::max()
+                    : value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
+                          value.get<long long>() <= std::numeric_limits<int>::max();
+  if (!fits) {
     Fail(key, "expected an integer");
   }
   return value.get<int>();
@@ -59,6 +127,7 @@ int JsonFields::Int(std::string_view key) const {
 float JsonFields::Float(std::string_view key) const {
   const nlohmann::json& value = Required(key);
   if (!value.is_number()) Fail(key, "expected a number");
+  if (!FitsFloat(value)) Fail(key, "expected a number of at most 3.4e38 either way");
   return value.get<float>();
 }
 
@@ -75,7 +144,7 @@ std::string JsonFields::String(std::string_view key) const {
 }
 
 engine::Vec2 JsonFields::AsVec2() const {
-  if (!node_.is_array() || node_.size() != 2 || !node_[0].is_number() || !node_[1].is_number()) {
+  if (!node_.is_array() || node_.size() != 2 || !FitsFloat(node_[0]) || !FitsFloat(node_[1])) {
     Fail("expected a point [x, y]");
   }
   return {node_[0].get<float>(), node_[1].get<float>()};
@@ -98,7 +167,7 @@ engine::Color JsonFields::Color(std::string_view key) const {
     float* channels[] = {&color.r, &color.g, &color.b, &color.a};
     bool valid = true;
     for (std::size_t i = 0; i < 4; ++i) {
-      valid = valid && value[i].is_number() && value[i].get<float>() >= 0.0f && value[i].get<float>() <= 1.0f;
+      valid = valid && value[i].is_number() && value[i].get<double>() >= 0.0 && value[i].get<double>() <= 1.0;
       if (valid) *channels[i] = value[i].get<float>();
     }
     if (valid) return color;

@@ -4,6 +4,7 @@
 //   content/config/general_settings.json: $.shopCarsList[2].coinCost: expected an integer
 
 #include <filesystem>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -23,10 +24,16 @@ class ContentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Authored files larger than this are refused unread.
+inline constexpr std::uintmax_t kLargestJsonFile = 8u << 20;
+/// Arrays and objects nested deeper than this are refused while parsing.
+inline constexpr int kDeepestJsonNesting = 64;
+
 /// One JSON value of an authored file, with where it sits.
 class JsonFields {
  public:
-  /// Parses a whole file; bad JSON is a ContentError with the parser's position.
+  /// Parses a whole regular file of at most kLargestJsonFile bytes; bad JSON is a ContentError with
+  /// the JSON path and the parser's position.
   static JsonFields LoadFile(const std::filesystem::path& file);
   JsonFields(std::shared_ptr<const nlohmann::json> document, const nlohmann::json& node, std::string file,
              std::string path);
@@ -36,7 +43,7 @@ class JsonFields {
   const nlohmann::json& json() const { return node_; }
   bool Has(std::string_view key) const;
 
-  // Required fields of an object.
+  // Required fields of an object. Numbers must fit a float.
   int Int(std::string_view key) const;
   float Float(std::string_view key) const;
   bool Bool(std::string_view key) const;

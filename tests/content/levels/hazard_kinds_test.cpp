@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "speed: must be positive"},
         BadLevel{"NoBeam", R"({"name": "L", "components": [{"kind": "Laser", "length": -2}]})",
                  "length: must be positive"},
+        BadLevel{"FireWiderThanALevel", R"({"name": "F", "components": [{"kind": "Fire", "size": [1000, 2]}]})",
+                 "size: must be positive and at most 200"},
+        BadLevel{"EndlessLaser", R"({"name": "L", "components": [{"kind": "Laser", "length": 1e38}]})",
+                 "length: must be positive and at most 100000"},
         BadLevel{"FireLaserNotABool", R"({"name": "L", "components": [{"kind": "Laser", "fireLaser": "yes"}]})",
                  "$.objects[2].components[0].fireLaser"}),
     [](const auto& info) { return info.param.name; });

@@ -103,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"NegativeSpeed",
                  R"({"name": "Lift", "components": [{"kind": "MoveSample", "speed": -1, "end": [0, 1]}]})",
                  "speed: must be positive"},
+        BadLevel{"MoverEndingFarAway",
+                 R"({"name": "Lift", "components": [{"kind": "MoveSample", "end": [50000, 1]}]})",
+                 "$.objects[2].components[0].end: lies outside the level"},
+        BadLevel{"HugeZone", R"({"name": "Zone", "components": [{"kind": "NoDrawZone", "size": [2, 1e30]}]})",
+                 "size: must be positive and at most 200"},
         BadLevel{"MoverWithoutEnd", R"({"name": "Lift", "components": [{"kind": "MoveSampleOnce"}]})",
                  "$.objects[2].components[0].end"}),
     [](const auto& info) { return info.param.name; });

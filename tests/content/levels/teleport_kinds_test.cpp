@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "refers to \"Landing\", which is not an object of this level"},
         BadLevel{"NegativeDelay", R"({"name": "Out", "components": [{"kind": "Teleporter", "delay": -1}]})",
                  "delay: must not be negative"},
+        BadLevel{"EndlessDelay", R"({"name": "Out", "components": [{"kind": "Teleporter", "time": 1e30}]})",
+                 "time: must be at most 3600 seconds"},
         BadLevel{"TeleporterWithASpeed", R"({"name": "Out", "components": [{"kind": "Teleporter", "speed": 2}]})",
                  "$.objects[2].components[0].speed"},
         BadLevel{"ActiveNotABool",
