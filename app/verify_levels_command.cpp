@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -11,7 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/hand_strokes.h"
 #include "engine/headless/runner.h"
+#include "engine/object/world.h"
+#include "engine/runtime/engine.h"
 
 namespace app {
 namespace {
@@ -36,8 +40,10 @@ bool ReportsLevelComplete(const fs::path& trace) {
   return false;
 }
 
-/// Plays `level` from a fresh store in `workDir`, with or without its hint stroke (moved by `shift`).
-Attempt Play(const engine::GameDescription& game, int level, bool hint, engine::Vec2 shift, double seconds,
+using Hand = std::function<Stroke(engine::Engine&, Stroke)>;
+
+/// Plays `level` from a fresh store in `workDir`, with or without its hint stroke (as `hand` draws it).
+Attempt Play(const engine::GameDescription& game, int level, bool hint, const Hand& hand, double seconds,
              const fs::path& workDir) {
   fs::remove_all(workDir);
   fs::create_directories(workDir);
@@ -45,7 +51,7 @@ Attempt Play(const engine::GameDescription& game, int level, bool hint, engine::
   options.dataDir = workDir / "data";
   options.level = level;
   options.hint = hint;
-  options.hintShift = shift;
+  options.hintHand = hand;
   options.seconds = seconds;
   options.tracePath = (workDir / "trace.jsonl").string();
   options.now = "2026-01-01T12:00:00Z";  // the same day for every attempt
@@ -68,27 +74,88 @@ std::string Judge(const Attempt& withHint, const Attempt& withoutLine) {
   return {};
 }
 
-/// A player copies the hint by hand, never exactly: the stroke moved a little each way must win
-/// too. Why the level is unfair, or empty.
-std::string JudgeFairness(const engine::GameDescription& game, int level, const VerifyOptions& options,
-                          const fs::path& workDir) {
-  if (options.tolerance <= 0.0) return {};
-  const auto by = static_cast<float>(options.tolerance);
-  const std::pair<const char*, engine::Vec2> moves[] = {
-      {"up", {0.0f, by}}, {"down", {0.0f, -by}}, {"left", {-by, 0.0f}}, {"right", {by, 0.0f}}};
-  for (const auto& [direction, shift] : moves) {
-    const Attempt moved = Play(game, level, true, shift, options.seconds, workDir);
-    if (!moved.ran) {
-      return "the run with its hint stroke moved " + std::string(direction) + " did not finish: " + moved.problem;
-    }
-    if (!moved.won) {
-      std::ostringstream problem;
-      problem << "its hint stroke moved " << options.tolerance << ' ' << direction
-              << " does not win (a line drawn by hand is never exact)";
-      return problem.str();
+/// A hand's copy of the hint stroke, and how a report names it.
+struct Copy {
+  std::string how;
+  Hand hand;
+};
+
+/// A player copies the hint by hand, never exactly: moved a little each way, begun or ended a
+/// little early or late, trembling.
+std::vector<Copy> CopiesByHand(const VerifyOptions& options, int level) {
+  std::vector<Copy> copies;
+  const auto copy = [&](std::ostringstream& how, std::function<Stroke(Stroke)> change) {
+    copies.push_back({how.str(), [change](engine::Engine&, Stroke stroke) { return change(std::move(stroke)); }});
+  };
+  if (options.tolerance > 0.0) {
+    const auto by = static_cast<float>(options.tolerance);
+    const std::pair<const char*, engine::Vec2> moves[] = {
+        {"up", {0.0f, by}}, {"down", {0.0f, -by}}, {"left", {-by, 0.0f}}, {"right", {by, 0.0f}}};
+    for (const auto& [direction, shift] : moves) {
+      std::ostringstream how;
+      how << "moved " << options.tolerance << ' ' << direction;
+      copy(how, [shift](Stroke stroke) { return Moved(std::move(stroke), shift); });
     }
   }
+  if (options.reach > 0.0) {
+    const auto by = static_cast<float>(options.reach);
+    const std::pair<const char*, float> starts[] = {{"earlier", by}, {"later", -by}};
+    for (const auto& [when, reach] : starts) {
+      std::ostringstream how;
+      how << "begun " << options.reach << ' ' << when;
+      copy(how, [reach](Stroke stroke) { return WithStartReach(std::move(stroke), reach); });
+    }
+    const std::pair<const char*, float> ends[] = {{"sooner", -by}, {"further", by}};
+    for (const auto& [when, reach] : ends) {
+      std::ostringstream how;
+      how << "ended " << options.reach << ' ' << when;
+      copy(how, [reach](Stroke stroke) { return WithEndReach(std::move(stroke), reach); });
+    }
+  }
+  if (options.tremble > 0.0) {
+    const auto amplitude = static_cast<float>(options.tremble);
+    std::ostringstream how;
+    how << "trembling by " << options.tremble;
+    const auto seed = static_cast<unsigned>(level);
+    copy(how, [amplitude, seed](Stroke stroke) { return Trembling(std::move(stroke), amplitude, seed); });
+  }
+  return copies;
+}
+
+/// Why the level is unfair to a hand-drawn copy of its hint, or empty.
+std::string JudgeFairness(const engine::GameDescription& game, int level, const VerifyOptions& options,
+                          const fs::path& workDir) {
+  for (const Copy& copy : CopiesByHand(options, level)) {
+    const Attempt attempt = Play(game, level, true, copy.hand, options.seconds, workDir);
+    if (!attempt.ran) return "the run with its hint stroke " + copy.how + " did not finish: " + attempt.problem;
+    if (!attempt.won) return "its hint stroke " + copy.how + " does not win (a line drawn by hand is never exact)";
+  }
   return {};
+}
+
+/// The lazy stroke `index` of the placed level: from its start point (the level's first object)
+/// towards the object tagged "Win_Flag". Empty without a flag.
+Stroke LazyStrokeOfPlacedLevel(engine::Engine& engine, std::size_t index) {
+  const engine::Object* flag = engine.world().FindWithTag("Win_Flag");
+  const engine::Object* level = flag ? flag->parent() : nullptr;
+  if (!level || level->childCount() == 0) return {};
+  const engine::Vec3 car = level->child(0).transform().position();
+  const engine::Vec3 foot = flag->transform().position();
+  return LazyStrokes({car.x, car.y}, {foot.x, foot.y}).at(index).points;
+}
+
+/// Which lazy strokes win `level` (a level they win may not need its idea), or empty.
+std::string JudgeLaziness(const engine::GameDescription& game, int level, const VerifyOptions& options,
+                          const fs::path& workDir) {
+  std::string wins;
+  const std::vector<LazyStroke> strokes = LazyStrokes({}, {1.0f, 0.0f});  // for their names
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    const Hand lazy = [i](engine::Engine& engine, Stroke) { return LazyStrokeOfPlacedLevel(engine, i); };
+    const Attempt attempt = Play(game, level, true, lazy, options.seconds, workDir);
+    if (!attempt.ran) return "the run with the lazy stroke " + strokes[i].name + " did not finish: " + attempt.problem;
+    if (attempt.won) wins += (wins.empty() ? "" : ", ") + strokes[i].name;
+  }
+  return wins.empty() ? "" : "it is won by the lazy stroke " + wins;
 }
 
 }  // namespace
@@ -110,6 +177,21 @@ CLI::App& AddVerifyLevelsCommand(CLI::App& app, VerifyOptions& options) {
       ->type_name("UNITS")
       ->check(CLI::Range(0.0, 5.0))
       ->capture_default_str();
+  verify
+      .add_option("--reach", options.reach,
+                  "How much shorter or longer at either end the hint stroke must still win (0: not checked)")
+      ->type_name("UNITS")
+      ->check(CLI::Range(0.0, 5.0))
+      ->capture_default_str();
+  verify
+      .add_option("--tremble", options.tremble,
+                  "How far a trembling hand jitters every point of the hint stroke, which must still win (0: not checked)")
+      ->type_name("UNITS")
+      ->check(CLI::Range(0.0, 1.0))
+      ->capture_default_str();
+  verify.add_flag("--lazy", options.lazy,
+                  "Instead: fail the levels won by a stroke drawn without reading them (flat from the car, the same "
+                  "lower, straight to the flag, flat at the flag's height, one big arch)");
   return verify;
 }
 
@@ -131,7 +213,9 @@ int VerifyLevels(const engine::GameDescription& game, const VerifyOptions& optio
   int failed = 0;
   for (int level = from; level <= to; ++level) {
     std::string problem = game.CheckLevel(level);
-    if (problem.empty() && game.LevelsArePlayable()) {
+    if (problem.empty() && game.LevelsArePlayable() && options.lazy) {
+      problem = JudgeLaziness(game, level, options, workDir);
+    } else if (problem.empty() && game.LevelsArePlayable()) {
       const Attempt withHint = Play(game, level, true, {}, options.seconds, workDir);
       const Attempt withoutLine = Play(game, level, false, {}, options.seconds, workDir);
       problem = Judge(withHint, withoutLine);

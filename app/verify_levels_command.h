@@ -1,8 +1,10 @@
 #pragma once
 // `inkroad verify-levels [--from A] [--to B]`: every level is solvable by its own hint stroke and
-// is not won without a line. Each level runs twice headless from a fresh store, once drawing its
-// hint stroke and once drawing nothing; a run is won when the game reports the level complete (a
-// "progression" event with status "Complete"). One line per level, then a summary.
+// is not won without a line. Each level runs headless from a fresh store, drawing its hint
+// stroke, drawing nothing, and drawing the hint as a hand copies it (moved, shorter or longer at
+// either end, trembling); a run is won when the game reports the level complete (a "progression"
+// event with status "Complete"). With --lazy, each level instead runs with the strokes a player
+// draws without reading it, and fails when one of them wins. One line per level, then a summary.
 
 #include <optional>
 #include <ostream>
@@ -18,6 +20,9 @@ struct VerifyOptions {
   std::optional<int> to;    ///< last level (default: the last)
   double seconds = 12.0;    ///< game seconds of each attempt
   double tolerance = 0.3;   ///< the hint moved this far up, down, left or right must still win (0: unchecked)
+  double reach = 0.5;       ///< the hint this much shorter or longer at either end must still win (0: unchecked)
+  double tremble = 0.1;     ///< the hint with every point jittered this far must still win (0: unchecked)
+  bool lazy = false;        ///< instead: a level fails when a lazy stroke wins it (see LazyStrokes)
 };
 
 /// Adds the `verify-levels` subcommand bound to `options`.

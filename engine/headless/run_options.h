@@ -4,6 +4,7 @@
 // option and the bad value.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "engine/prefs/prefs_value.h"
 
 namespace engine {
+
+class Engine;
 
 /// `--set KEY=VALUE`: a value written to the store before the first scene starts.
 struct Setting {
@@ -43,7 +46,9 @@ struct RunOptions {
   std::vector<Setting> settings;          ///< --set, in command-line order
   std::optional<std::string> scriptPath;  ///< "-" = standard input
   bool hint = false;                      ///< draw the placed level's hint stroke
-  Vec2 hintShift{0.0f};                   ///< moves every point of the hint stroke (a hand's copy of it)
+  /// What a hand makes of the hint stroke (world points) before it is drawn: a copy a little off,
+  /// or another stroke altogether. Empty: the stroke as authored.
+  std::function<std::vector<Vec2>(Engine&, std::vector<Vec2>)> hintHand;
   double seconds = 12.0;                  ///< game seconds to run
   std::optional<std::string> tracePath;   ///< "-" = standard output
   std::vector<ScreenshotRequest> screenshots;

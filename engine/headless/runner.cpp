@@ -184,11 +184,12 @@ class Run {
   /// The hint stroke is pressed at its first point, followed one point per frame, and released.
   void PlanHint(Engine& engine, long long frame) {
     std::vector<Vec2> stroke = game_.HintStroke(engine);
-    for (Vec2& point : stroke) point += options_.hintShift;
     if (stroke.empty()) {
       Log::Error("--hint: the running scene has no placed level with a hint stroke");
       return;
     }
+    if (options_.hintHand) stroke = options_.hintHand(engine, std::move(stroke));
+    if (stroke.empty()) return;
     const int line = 0;  // not from the script
     pending_.emplace(frame, script::TimedAction{kHintStart, script::PointerDown{stroke.front()}, line});
     for (std::size_t i = 1; i < stroke.size(); ++i) {

@@ -39,11 +39,19 @@ class ThreeLevels : public engine::GameDescription {
   int levels = 3;
 
   std::vector<engine::SceneDefinition> BuildList() const override {
-    return {{"level", [](engine::Scene& scene) {
+    return {{"level", [placesLevel = placesLevel](engine::Scene& scene) {
                engine::Object& camera = scene.CreateObject("camera");
                camera.SetTag("MainCamera");
                camera.AddComponent<engine::Camera>();
                scene.CreateObject("flag").AddComponent<Flag>();
+               if (placesLevel) {
+                 // A level as the game places it: its start point first, the flag tagged.
+                 engine::Object& level = scene.CreateObject("placed level");
+                 level.CreateChild("start");
+                 engine::Object& flag = level.CreateChild("goal");
+                 flag.SetTag("Win_Flag");
+                 flag.transform().SetPosition({4, 0, 0});
+               }
              }}};
   }
   int LevelCount() const override { return levels; }
@@ -57,6 +65,7 @@ class ThreeLevels : public engine::GameDescription {
 
   int misshapen = 0;     ///< this level's shape is wrong
   bool playable = true;  ///< false: only shapes are checked
+  bool placesLevel = false;  ///< the scene holds a start point and a flag, for the lazy strokes
 };
 
 struct Report {
@@ -66,7 +75,7 @@ struct Report {
 };
 
 Report Verify(const ThreeLevels& game, VerifyOptions options) {
-  options.seconds = 1.0;
+  options.seconds = 2.0;  // long enough to draw the arch
   std::ostringstream out, errors;
   const int exitCode = VerifyLevels(game, options, out, errors);
   return {exitCode, out.str(), errors.str()};
@@ -85,13 +94,50 @@ TEST(VerifyLevels, ReportsEachLevelAndFailsWhenOneIsNotSolvedByItsHintAlone) {
 TEST(VerifyLevels, ALevelWonOnlyByTheExactHintIsUnfair) {
   ThreeLevels game;
   game.levels = 4;
-  const Report exact = Verify(game, {.from = 4, .to = 4, .tolerance = 0.0});
+  const Report exact = Verify(game, {.from = 4, .to = 4, .tolerance = 0.0, .reach = 0.0, .tremble = 0.0});
   EXPECT_EQ(exact.out, "level 4: ok\n1 level checked, 1 passed, 0 failed\n") << exact.errors;
   const Report byHand = Verify(game, {.from = 4, .to = 4, .tolerance = 0.3});
   EXPECT_EQ(byHand.exitCode, 1) << byHand.errors;
   EXPECT_EQ(byHand.out,
             "level 4: FAIL: its hint stroke moved 0.3 up does not win (a line drawn by hand is never exact)\n"
             "1 level checked, 0 passed, 1 failed\n");
+}
+
+TEST(VerifyLevels, EveryCopyByHandOfTheHintMustWin) {
+  ThreeLevels game;
+  game.levels = 4;
+  const struct {
+    VerifyOptions options;
+    const char* how;
+  } copies[] = {
+      {{.from = 4, .to = 4, .tolerance = 0.2, .reach = 0.0, .tremble = 0.0}, "moved 0.2 up"},
+      {{.from = 4, .to = 4, .tolerance = 0.0, .reach = 0.5, .tremble = 0.0}, "ended 0.5 sooner"},
+      {{.from = 4, .to = 4, .tolerance = 0.0, .reach = 0.0, .tremble = 0.1}, "trembling by 0.1"},
+  };
+  for (const auto& copy : copies) {
+    const Report report = Verify(game, copy.options);
+    EXPECT_EQ(report.out, "level 4: FAIL: its hint stroke " + std::string(copy.how) +
+                              " does not win (a line drawn by hand is never exact)\n"
+                              "1 level checked, 0 passed, 1 failed\n")
+        << report.errors;
+  }
+}
+
+TEST(VerifyLevels, LazyStrokesFailTheLevelsTheyWin) {
+  ThreeLevels game;
+  game.placesLevel = true;
+  VerifyOptions lazy;
+  lazy.lazy = true;
+  const Report report = Verify(game, lazy);
+  EXPECT_EQ(report.exitCode, 1) << report.errors;
+  EXPECT_EQ(report.out,
+            "level 1: FAIL: it is won by the lazy stroke flat, flat lower, car to flag, flat at the flag, arch\n"
+            "level 2: FAIL: it is won by the lazy stroke flat, flat lower, car to flag, flat at the flag, arch\n"
+            "level 3: ok\n"
+            "3 levels checked, 1 passed, 2 failed\n");
+  game.placesLevel = false;  // nothing to draw from: no lazy stroke is drawn
+  lazy.to = 1;
+  EXPECT_EQ(Verify(game, lazy).out, "level 1: ok\n1 level checked, 1 passed, 0 failed\n");
 }
 
 TEST(VerifyLevels, ChecksOnlyTheShapesUntilLevelsArePlayable) {
