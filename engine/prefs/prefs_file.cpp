@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 1000;  ///< another instance of the game may hold the lock briefly
+constexpr int kRetryBusyTimeoutMs = 20;  ///< a retry during play must not hold up a frame
 constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
 constexpr const char* kKindInt = "int";
 constexpr const char* kKindFloat = "float";
@@ -29,15 +30,16 @@ struct Finalizer {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 
-/// Why a file could not be used. A damaged file is moved aside; a busy one is left alone.
+/// Why a file could not be used. A damaged file is moved aside; any other is left alone.
 struct Problem {
   std::string what;
   bool damaged = true;
 };
 
+/// Only what the file holds is damage; busy, locked, permission, I/O and a full disk are not.
 bool IsDamage(int code) {
   const int primary = code & 0xff;
-  return primary != SQLITE_BUSY && primary != SQLITE_LOCKED;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 Problem ProblemOf(sqlite3* db, int code) { return {sqlite3_errmsg(db), IsDamage(code)}; }
@@ -188,14 +190,21 @@ PrefsFile::PrefsFile(std::filesystem::path path, Db db, std::unique_ptr<Statemen
 
 PrefsFile::~PrefsFile() = default;
 
-PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
+PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& given, bool retry) {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(given, error);
   // One attempt at the file as it is now: a checked database with its statements, or what is wrong.
-  auto attempt = [&path]() -> std::variant<Opened, Problem> {
+  auto attempt = [&path, retry]() -> std::variant<Opened, Problem> {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return Problem{"not a file"};
     sqlite3* raw = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Db db(raw);
-    if (code != SQLITE_OK) return raw ? ProblemOf(raw, code) : Problem{sqlite3_errstr(code)};
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    if (code != SQLITE_OK) {
+      return raw ? ProblemOf(raw, code) : Problem{sqlite3_errstr(code), IsDamage(code)};
+    }
+    sqlite3_busy_timeout(db.get(), retry ? kRetryBusyTimeoutMs : kBusyTimeoutMs);
     if (auto problem = CheckIntegrity(db.get())) return *problem;
     if (auto problem = EnsureSchema(db.get())) return *problem;
     auto values = LoadValues(db.get());
@@ -221,12 +230,21 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
                   std::move(std::get<PrefsMap>(values))};
   };
   const std::string inMemory = "; progress is kept in memory only";
+  static const auto KeptForLater = [] {
+    Opened kept;
+    kept.mayRetry = true;
+    return kept;
+  };
+  const std::string willRetry = "; progress is kept in memory, and saved there once it can be";
+  // Reported by the first attempt only: a retry every second would fill the log.
+  auto report = [retry](const std::string& line) {
+    if (!retry) Log::Error(line);
+  };
 
-  std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
   if (error) {
-    Log::Error("saved store: cannot create the data directory " + Quoted(path.parent_path()) + ": " +
-               error.message() + inMemory);
+    report("saved store: cannot create the data directory " + Quoted(path.parent_path()) + ": " + error.message() +
+           inMemory);
     return {};
   }
   const bool existed = std::filesystem::exists(std::filesystem::symlink_status(path, error));
@@ -235,12 +253,17 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
   if (auto* opened = std::get_if<Opened>(&first)) return std::move(*opened);
   const Problem& problem = std::get<Problem>(first);
   if (!existed) {
-    Log::Error("saved store: cannot create " + Quoted(path) + ": " + problem.what + inMemory);
-    return {};
+    // SQLite makes the file before it can write a page: an empty one left by a full disk or a
+    // failed write would read as a store next time.
+    if (std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0) {
+      std::filesystem::remove(path, error);
+    }
+    report("saved store: cannot create " + Quoted(path) + ": " + problem.what + willRetry);
+    return KeptForLater();
   }
   if (!problem.damaged) {
-    Log::Error("saved store: " + Quoted(path) + " is in use elsewhere (" + problem.what + ")" + inMemory);
-    return {};
+    report("saved store: cannot use " + Quoted(path) + " (" + problem.what + "); it is left as it is" + willRetry);
+    return KeptForLater();
   }
   auto moved = MoveAside(path);
   if (auto* why = std::get_if<std::string>(&moved)) {

@@ -2,9 +2,12 @@
 // The saved store's file: one SQLite table of (key, kind, value) rows.
 //
 // Opening checks the file: it must open, pass SQLite's integrity check and hold this game's table.
-// A file that fails is damaged: it is moved aside to `<file>.damaged-N` (the first N not taken,
-// together with its journal), never overwritten or deleted, a log line says why and where it went,
-// and a fresh file takes its place. A file locked by another process is left alone.
+// Only a damaged file (not a database, failing the integrity check, another program's table or
+// values this game never writes, or something other than a file in its place) is moved aside to
+// `<file>.damaged-N` (the first N not taken, together with its journal), never overwritten or
+// deleted; a log line says why and where it went, and a fresh file takes its place. A file that
+// cannot be used for another reason (locked by another copy of the game, no permission, a full
+// disk, an I/O error) is left as it is, and the caller may try again later.
 
 #include <filesystem>
 #include <memory>
@@ -27,11 +30,13 @@ class PrefsFile {
   struct Opened {
     std::unique_ptr<PrefsFile> file;  ///< nullptr: no usable file (the reason is in the log)
     PrefsMap values;                  ///< what the file held
+    bool mayRetry = false;            ///< no file, but the file is kept and may open later
   };
 
-  /// Opens or creates the store file at `path`, creating its directory. Never throws: every
-  /// problem is logged, and without a usable file the caller keeps its values in memory.
-  static Opened Open(const std::filesystem::path& path);
+  /// Opens or creates the store file at `path` (made absolute: never read as an SQLite URI),
+  /// creating its directory. Never throws: every problem is logged, and without a usable file the
+  /// caller keeps its values in memory. A `retry` waits less for a lock and logs only damage.
+  static Opened Open(const std::filesystem::path& path, bool retry = false);
 
   ~PrefsFile();
   PrefsFile(const PrefsFile&) = delete;

@@ -17,10 +17,12 @@ const T* Find(const PrefsMap& values, std::string_view key) {
 
 PrefsStore::PrefsStore() : clock_(Clock::now) {}
 
-PrefsStore::PrefsStore(const std::filesystem::path& dataDir, ClockFunction clock) : clock_(std::move(clock)) {
-  PrefsFile::Opened opened = PrefsFile::Open(dataDir / kFileName);
+PrefsStore::PrefsStore(const std::filesystem::path& dataDir, ClockFunction clock)
+    : path_(dataDir / kFileName), clock_(std::move(clock)) {
+  PrefsFile::Opened opened = PrefsFile::Open(path_);
   file_ = std::move(opened.file);
   values_ = std::move(opened.values);
+  mayReopen_ = opened.mayRetry;
 }
 
 PrefsStore::~PrefsStore() { Flush(); }
@@ -86,8 +88,34 @@ void PrefsStore::MarkUnsaved(std::string_view key) {
   if (!oldestUnsaved_) oldestUnsaved_ = clock_();
 }
 
+void PrefsStore::Reopen() {
+  PrefsFile::Opened opened = PrefsFile::Open(path_, /*retry=*/true);
+  mayReopen_ = opened.mayRetry;
+  if (!opened.file) return;
+  PrefsMap merged = clearOnSave_ ? PrefsMap{} : std::move(opened.values);
+  for (const std::string& key : unsavedKeys_) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+      merged.erase(key);
+    } else {
+      merged.insert_or_assign(key, found->second);
+    }
+  }
+  values_ = std::move(merged);
+  file_ = std::move(opened.file);
+  Log::Info("saved store: \"" + path_.string() + "\" can be used again; this run's changes go into it");
+}
+
 void PrefsStore::Flush() {
   if (!oldestUnsaved_) return;
+  if (!file_ && mayReopen_) {
+    Reopen();
+    if (!file_) {
+      // Keep the changes for the next try, a second from now.
+      oldestUnsaved_ = clock_();
+      return;
+    }
+  }
   if (file_) {
     if (auto failure = file_->Save(values_, unsavedKeys_, clearOnSave_)) {
       // Keep the changes and try again a second from now.

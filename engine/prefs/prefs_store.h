@@ -5,7 +5,9 @@
 // next save, so a value written every frame costs a map update. Saving writes every unsaved
 // change to `<data dir>/prefs.sqlite` in one transaction: on Flush, on FlushIfDue once the oldest
 // unsaved change is a second old, and on destruction. A file that is damaged is moved aside and
-// the store starts from defaults; with no usable file at all it keeps working in memory.
+// the store starts from defaults; with no usable file at all it keeps working in memory. A file
+// that is kept but cannot be used now (locked by another copy, say) is tried again at each save:
+// once it opens, what it holds is read and this run's changes are written over it.
 //
 // A key holds one value of one type; a getter of another type answers its default, and a setter
 // of another type replaces the value and its type. Used from the main thread only.
@@ -75,9 +77,13 @@ class PrefsStore {
  private:
   void Set(std::string_view key, PrefValue value);
   void MarkUnsaved(std::string_view key);
+  /// Tries the kept file again; once it opens, its values with this run's changes over them.
+  void Reopen();
 
+  std::filesystem::path path_;                ///< of the file ("" for a store without one)
   PrefsMap values_;
   std::unique_ptr<PrefsFile> file_;           ///< nullptr: memory only
+  bool mayReopen_ = false;                    ///< no file now, but one is kept that may open later
   ClockFunction clock_;
   PrefsFile::KeySet unsavedKeys_;             ///< written or deleted since the last save
   bool clearOnSave_ = false;                  ///< DeleteAll since the last save

@@ -1,6 +1,13 @@
 #include "engine/prefs/prefs_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <functional>
 #include <string>
@@ -138,6 +145,105 @@ TEST(PrefsFile, OpensAnEmptyFileAsAFreshStore) {
   EXPECT_TRUE(log.lines().empty());
   EXPECT_FALSE(std::filesystem::exists(Damaged(dir, 1)));
   EXPECT_EQ(ReadBack(dir.path()), (PrefsMap{{"music_status", 0}}));
+}
+
+/// A healthy store that cannot be used for now: `hinder` makes it so and answers what undoes it.
+struct KeptCase {
+  const char* name;
+  std::function<std::function<void()>(const TempDir&)> hinder;
+  bool needsNonRoot = false;  ///< file permissions do not stop root
+};
+
+const KeptCase kKept[] = {
+    {"locked by another copy",
+     [](const TempDir& d) -> std::function<void()> {
+       sqlite3* other = nullptr;
+       sqlite3_open(StoreFileIn(d).c_str(), &other);
+       sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+       return [other] {
+         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+         sqlite3_close(other);
+       };
+     }},
+    {"behind a link to a folder not mounted",
+     [](const TempDir& d) -> std::function<void()> {
+       const auto real = d.path() / "real.sqlite";
+       std::filesystem::rename(StoreFileIn(d), real);
+       std::filesystem::create_symlink(d.path() / "unmounted" / "real.sqlite", StoreFileIn(d));
+       return [&d, real] {
+         std::filesystem::remove(StoreFileIn(d));
+         std::filesystem::create_symlink(real, StoreFileIn(d));
+       };
+     }},
+    {"without permission",
+     [](const TempDir& d) -> std::function<void()> {
+       std::filesystem::permissions(StoreFileIn(d), std::filesystem::perms::none);
+       return [&d] { std::filesystem::permissions(StoreFileIn(d), std::filesystem::perms::owner_all); };
+     },
+     true},
+};
+
+TEST(PrefsFile, KeepsAHealthyFileItCannotUseNowAndSavesToItOnceItCan) {
+  for (const auto& c : kKept) {
+    SCOPED_TRACE(c.name);
+    if (c.needsNonRoot && geteuid() == 0) continue;
+    TempDir dir;
+    MakeGoodStore(dir.path());
+    const auto undo = c.hinder(dir);
+    testing::ManualClock clock;
+    LogCapture log;
+    PrefsStore store(dir.path(), clock.function());
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_TRUE(log.Contains("it is left as it is")) << (log.lines().empty() ? "" : log.lines()[0]);
+    store.SetInt("KeyCount", 2);
+    store.Flush();  // still in the way: the change waits
+    EXPECT_TRUE(store.hasUnsavedChanges());
+    EXPECT_FALSE(std::filesystem::exists(Damaged(dir, 1)));
+
+    undo();
+    clock.now += std::chrono::seconds(1);
+    store.FlushIfDue();
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_FALSE(store.hasUnsavedChanges());
+    EXPECT_EQ(store.GetInt("CoinsCount"), 300) << "the file's values are back";
+    EXPECT_EQ(log.lines().size(), 2u) << "said once, and once more when it works";
+    EXPECT_EQ(ReadBack(dir.path()), (PrefsMap{{"CoinsCount", 300},
+                                              {"DailyRewardSavedTime", "-8585213543581963456"},
+                                              {"KeyCount", 2}}));
+  }
+}
+
+TEST(PrefsFile, AFullDiskLeavesNoEmptyFileForTheNextStartToMoveAside) {
+  TempDir dir;
+  // Two starts on a disk that takes no byte: neither may leave a file, nor call one damaged.
+  for (int start = 0; start < 2; ++start) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit none{0, 0};
+      setrlimit(RLIMIT_FSIZE, &none);
+      PrefsStore store(dir.path());
+      store.SetInt("CoinsCount", 1);
+      _exit(store.isPersistent() ? 3 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "start " << start << " status " << status;
+  }
+  EXPECT_FALSE(std::filesystem::exists(StoreFileIn(dir)));
+  EXPECT_FALSE(std::filesystem::exists(Damaged(dir, 1)));
+}
+
+TEST(PrefsFile, ReadsADataDirectoryNamedLikeAnAddressAsAPlainPath) {
+  TempDir dir;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  { PrefsStore("file:saves").SetInt("CoinsCount", 5); }
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "file:saves" / PrefsStore::kFileName));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "saves"));
+  EXPECT_EQ(ReadBack(dir.path() / "file:saves"), (PrefsMap{{"CoinsCount", 5}}));
 }
 
 TEST(PrefsFile, SavesAllChangesInOneTransactionOrNone) {

@@ -174,6 +174,16 @@ TEST(PrefsStore, DeletedKeysStayDeletedAfterARestart) {
     store.SetInt("c", 3);  // written after the wipe: kept
   }
   EXPECT_EQ(ReadBack(dir.path()), (PrefsMap{{"c", 3}}));
+  {
+    // The wipe happens at one save only: what the next save adds goes beside what is there.
+    PrefsStore store(dir.path());
+    store.DeleteAll();
+    store.Flush();
+    store.SetInt("d", 4);
+    store.Flush();
+    store.SetInt("e", 5);
+  }
+  EXPECT_EQ(ReadBack(dir.path()), (PrefsMap{{"d", 4}, {"e", 5}}));
 }
 
 TEST(PrefsStore, SavesOnlyOnceTheOldestUnsavedChangeIsASecondOld) {
