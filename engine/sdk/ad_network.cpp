@@ -5,12 +5,24 @@
 #include "engine/sdk/main_thread_queue.h"
 
 namespace engine {
+namespace {
+
+/// Calls a unit's callback through a copy, so that it may replace its unit's callbacks.
+template <class Callback, class... Args>
+void Call(const Callback& callback, const Args&... args) {
+  if (!callback) return;
+  const Callback copy = callback;
+  copy(args...);
+}
+
+}  // namespace
 
 AdNetwork::AdNetwork(std::string name, std::set<AdKind> kinds, MainThreadQueue& queue, AdScreen& screen,
                      int latencyFrames)
     : name_(std::move(name)), kinds_(std::move(kinds)), queue_(queue), screen_(screen), latencyFrames_(latencyFrames) {}
 
 void AdNetwork::Initialize(std::function<void()> initialized) {
+  started_ = true;
   queue_.Post([this, initialized = std::move(initialized)] {
     initialized_ = true;
     if (initialized) initialized();
@@ -24,6 +36,11 @@ void AdNetwork::SetCallbacks(const std::string& unit, AdCallbacks callbacks) {
 bool AdNetwork::IsReady(const std::string& unit) const {
   const auto found = units_.find(unit);
   return found != units_.end() && found->second.state == State::Ready;
+}
+
+void AdNetwork::Discard(const std::string& unit) {
+  const auto found = units_.find(unit);
+  if (found != units_.end() && found->second.state == State::Ready) found->second.state = State::Empty;
 }
 
 bool AdNetwork::isBannerShowing(const std::string& unit) const {
@@ -51,14 +68,14 @@ void AdNetwork::Load(AdKind kind, const std::string& unit) {
   entry.state = State::Loading;
   Emit(unit, "load");
   if (!kinds_.contains(kind)) return FailLoad(unit, "this network offers no ads of that kind", 1);
-  if (!initialized_) return FailLoad(unit, "not initialized", 1);
+  if (!started_) return FailLoad(unit, "not initialized", 1);
   if (fill_ == AdFill::Offline || (reachable_ && !reachable_())) return FailLoad(unit, "no network connection", 1);
   if (fill_ == AdFill::NoFill) return FailLoad(unit, "no fill", latencyFrames_);
   Later(
       [this](Unit& loaded, const std::string& id) {
         loaded.state = State::Ready;
         Emit(id, "loaded");
-        if (loaded.callbacks.loaded) loaded.callbacks.loaded(id);
+        Call(loaded.callbacks.loaded, id);
       },
       unit, latencyFrames_);
 }
@@ -68,7 +85,7 @@ void AdNetwork::FailLoad(const std::string& unit, std::string error, int frames)
       [this, error = std::move(error)](Unit& failed, const std::string& id) {
         failed.state = State::Empty;
         Emit(id, "failed", {{"error", error}});
-        if (failed.callbacks.loadFailed) failed.callbacks.loadFailed(id, error);
+        Call(failed.callbacks.loadFailed, id, error);
       },
       unit, frames);
 }
@@ -77,7 +94,7 @@ void AdNetwork::FailShow(const std::string& unit, std::string error) {
   Later(
       [this, error = std::move(error)](Unit& failed, const std::string& id) {
         Emit(id, "failed", {{"error", error}});
-        if (failed.callbacks.showFailed) failed.callbacks.showFailed(id, error);
+        Call(failed.callbacks.showFailed, id, error);
       },
       unit);
 }
@@ -95,7 +112,7 @@ void AdNetwork::Show(const std::string& unit) {
       [this](Unit& showing, const std::string& id) {
         if (LeavesTheApp(showing.kind)) screen_.ReportAway(true);
         Emit(id, "shown");
-        if (showing.callbacks.shown) showing.callbacks.shown(id);
+        Call(showing.callbacks.shown, id);
       },
       unit);
 }
@@ -106,11 +123,11 @@ void AdNetwork::Finish(const std::string& unit, bool playedToEnd) {
       [this, playedToEnd](Unit& ended, const std::string& id) {
         if (playedToEnd && ended.kind == AdKind::Rewarded) {
           Emit(id, "reward");
-          if (ended.callbacks.reward) ended.callbacks.reward(id);
+          Call(ended.callbacks.reward, id);
         }
         if (LeavesTheApp(ended.kind)) screen_.ReportAway(false);
         Emit(id, "closed", {{"playedToEnd", playedToEnd}});
-        if (ended.callbacks.closed) ended.callbacks.closed(id);
+        Call(ended.callbacks.closed, id);
       },
       unit);
 }
@@ -124,7 +141,7 @@ void AdNetwork::ShowBanner(const std::string& unit, BannerPosition position) {
   Later(
       [this](Unit& banner, const std::string& id) {
         Emit(id, "shown");
-        if (banner.callbacks.shown) banner.callbacks.shown(id);
+        Call(banner.callbacks.shown, id);
       },
       unit);
 }
@@ -137,13 +154,11 @@ void AdNetwork::HideBanner(const std::string& unit) {
   Later(
       [this](Unit& banner, const std::string& id) {
         Emit(id, "closed");
-        if (banner.callbacks.closed) banner.callbacks.closed(id);
+        Call(banner.callbacks.closed, id);
       },
       unit);
 }
 
-bool AdNetwork::LeavesTheApp(AdKind kind) {
-  return kind == AdKind::Interstitial || kind == AdKind::Video || kind == AdKind::Rewarded;
-}
+bool AdNetwork::LeavesTheApp(AdKind kind) { return kind != AdKind::Banner; }
 
 }  // namespace engine

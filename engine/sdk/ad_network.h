@@ -1,13 +1,14 @@
 #pragma once
 // A simulated ad network: ad units by id, loaded after a few frames or failing as the network's
 // fill mode says, shown one at a time on the shared AdScreen. Every answer is a callback delivered
-// through the MainThreadQueue at a later frame, and every step is an "ad" event
-// ({net, unit, what: load|loaded|failed|show|shown|closed|reward}).
+// through the MainThreadQueue at a later frame (a callback may replace its unit's callbacks), and
+// every step is an "ad" event ({net, unit, what: load|loaded|failed|show|shown|closed|reward}).
 //
 // A unit's life: load -> loaded (ready) -> show -> shown -> [reward] -> closed, then empty until
 // the next load. A rewarded ad reports its reward only when it has played to its end; closed early
-// it grants nothing. Leaving for an interstitial, video or rewarded ad, and coming back, is passed
-// to the screen's away handler, as a phone pauses the game behind them.
+// it grants nothing. Leaving for a full-screen ad (every kind but the banner), and coming back, is
+// passed to the screen's away handler, as a phone pauses the game behind them; the return comes
+// before the ad's closed report.
 
 #include <functional>
 #include <map>
@@ -46,9 +47,14 @@ class AdNetwork {
 
   const std::string& name() const { return name_; }
 
-  /// Starts the network; `initialized` runs at the next frame. Loads before then fail.
+  /// Starts the network; `initialized` runs at the next frame. A load asked for before the start
+  /// fails; one asked for while the start is under way answers after it, as a real SDK that
+  /// starts itself on the first request.
   void Initialize(std::function<void()> initialized);
   bool isInitialized() const { return initialized_; }
+  /// The app's key with this network (the mediation SDK's key); kept for inspection.
+  void SetSdkKey(std::string key) { sdkKey_ = std::move(key); }
+  const std::string& sdkKey() const { return sdkKey_; }
 
   AdFill fill() const { return fill_; }
   /// Applies to loads asked for from now on.
@@ -63,6 +69,9 @@ class AdNetwork {
   void Load(AdKind kind, const std::string& unit);
   /// Loaded and not yet shown.
   bool IsReady(const std::string& unit) const;
+  /// Throws away a unit's loaded ad (the game destroyed its ad object): the unit is empty and may
+  /// load again. A load under way still answers.
+  void Discard(const std::string& unit);
   /// Shows a ready full-screen ad (a banner unit: ShowBanner at the bottom); otherwise reports
   /// showFailed.
   void Show(const std::string& unit);
@@ -94,7 +103,9 @@ class AdNetwork {
   MainThreadQueue& queue_;
   AdScreen& screen_;
   int latencyFrames_;
-  bool initialized_ = false;
+  bool started_ = false;      ///< Initialize was called
+  bool initialized_ = false;  ///< the start has finished
+  std::string sdkKey_;
   AdFill fill_ = AdFill::Fill;
   std::function<bool()> reachable_;
   std::map<std::string, Unit> units_;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/platform/network.h"
@@ -191,23 +192,32 @@ TEST_F(AdNetworkTest, TheNextAdOfAUnitLoadsWhileItsLastOneIsOnScreen) {
   EXPECT_EQ(heard.calls, (Steps{"loaded", "shown", "loaded", "closed"}));
 }
 
-TEST_F(AdNetworkTest, FullScreenAdsPauseTheAppWhileUpButAppOpenAdsDoNot) {
+TEST_F(AdNetworkTest, FullScreenAdsTakeThePlayerAwayAndBackBeforeTheyReportClosed) {
   std::vector<std::string> appStates;
   sdk.engine.AddSubsystem(std::make_unique<AppStateRecorder>(appStates));
-  Heard heard;
-  LoadAndWait(primary, AdKind::Interstitial, "inter", heard);
-  LoadAndWait(secondary, AdKind::AppOpen, "open", heard);
-
-  primary.Show("inter");
-  sdk.Frames(1);
-  EXPECT_EQ(appStates, (Steps{"unfocus", "pause"}));
-  screen.PressClose();
-  sdk.Frames(1);
-  EXPECT_EQ(appStates, (Steps{"unfocus", "pause", "resume", "focus"}));
+  for (auto [network, kind, unit] : {std::tuple<AdNetwork*, AdKind, const char*>{&primary, AdKind::Interstitial, "inter"},
+                                     {&secondary, AdKind::AppOpen, "open"}}) {
+    SCOPED_TRACE(unit);
+    appStates.clear();
+    Heard heard;
+    LoadAndWait(*network, kind, unit, heard);
+    heard.calls.clear();
+    network->Show(unit);
+    sdk.Frames(1);
+    EXPECT_EQ(appStates, (Steps{"unfocus", "pause"}));
+    screen.PressClose();
+    AdCallbacks closed;
+    closed.closed = [&](const std::string&) { appStates.push_back("closed"); };
+    network->SetCallbacks(unit, closed);
+    sdk.Frames(1);
+    EXPECT_EQ(appStates, (Steps{"unfocus", "pause", "resume", "focus", "closed"}));
+  }
 
   appStates.clear();
-  secondary.Show("open");
-  sdk.Seconds(screen.playSeconds() + 0.1);
+  Heard heard;
+  LoadAndWait(primary, AdKind::Banner, "banner", heard);
+  primary.ShowBanner("banner");
+  sdk.Frames(2);
   EXPECT_TRUE(appStates.empty());
 }
 

@@ -1,0 +1,25 @@
+#include "game/ads/mediation_handler.h"
+
+#include "game/core/constants.h"
+
+namespace game {
+
+void MediationHandler::LoadAd() {
+  if (Constants::showInterstitial) {
+    LoadInterstitial();
+  } else {
+    LoadVideo();
+  }
+}
+
+void MediationHandler::ShowAd() {
+  if (Constants::showInterstitial) {
+    Constants::showInterstitial = false;
+    ShowInterstitial();
+  } else {
+    Constants::showInterstitial = true;
+    ShowVideo();
+  }
+}
+
+}  // namespace game

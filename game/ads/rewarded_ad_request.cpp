@@ -1,0 +1,32 @@
+#include "game/ads/rewarded_ad_request.h"
+
+#include "engine/base/log.h"
+#include "game/core/constants.h"
+#include "game/shell/toast.h"
+
+namespace game {
+
+bool RewardedAdRequest::Show(AdsManager::RewardUserDelegate primaryReward,
+                             MediationHandler::RewardUserDelegate secondaryReward, const RewardedAdFallback& fallback,
+                             RewardedAdGate gate) {
+  const bool adsOn = gate == RewardedAdGate::None || Constants::showAllAds == "1";
+  if (AdsManager* primary = AdsManager::instance.get(); adsOn && primary && primary->IsRewardedAdReady()) {
+    primary->ShowRewardedAd(std::move(primaryReward));
+    return true;
+  }
+  if (MediationHandler* secondary = MediationHandler::instance.get();
+      adsOn && secondary && secondary->IsRewardedAdReady()) {
+    secondary->ShowRewardedVideo(std::move(secondaryReward));
+    return true;
+  }
+  if (Toast* toast = Toast::Instance.get()) toast->Show(fallback.toast);
+  engine::Log::Info(fallback.log);
+  return false;
+}
+
+bool RewardedAdRequest::Show(const std::function<void()>& reward, const RewardedAdFallback& fallback,
+                             RewardedAdGate gate) {
+  return Show(AdsManager::RewardUserDelegate(reward), MediationHandler::RewardUserDelegate(reward), fallback, gate);
+}
+
+}  // namespace game
