@@ -104,7 +104,7 @@ void AdNetwork::Show(const std::string& unit) {
   if (entry.kind == AdKind::Banner) return ShowBanner(unit);
   Emit(unit, "show");
   if (entry.state != State::Ready) return FailShow(unit, "no ad loaded");
-  if (!screen_.Open(name_, unit, [this, unit](bool playedToEnd) { Finish(unit, playedToEnd); })) {
+  if (!screen_.Open(name_, unit, entry.kind, [this, unit](bool playedToEnd) { Finish(unit, playedToEnd); })) {
     return FailShow(unit, "another ad is on screen");
   }
   entry.state = State::Empty;
@@ -137,7 +137,7 @@ void AdNetwork::ShowBanner(const std::string& unit, BannerPosition position) {
   Emit(unit, "show");
   if (entry.kind != AdKind::Banner || entry.state != State::Ready) return FailShow(unit, "no banner loaded");
   entry.bannerShowing = true;
-  if (AdPresentation* presentation = screen_.presentation()) presentation->ShowBanner(name_, unit, position);
+  screen_.ShowBanner(name_, unit, position);
   Later(
       [this](Unit& banner, const std::string& id) {
         Emit(id, "shown");
@@ -150,7 +150,7 @@ void AdNetwork::HideBanner(const std::string& unit) {
   Unit& entry = units_[unit];
   if (!entry.bannerShowing) return;
   entry.bannerShowing = false;
-  if (AdPresentation* presentation = screen_.presentation()) presentation->HideBanner(name_, unit);
+  screen_.HideBanner(name_, unit);
   Later(
       [this](Unit& banner, const std::string& id) {
         Emit(id, "closed");

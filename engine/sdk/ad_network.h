@@ -25,8 +25,6 @@ namespace engine {
 class AdScreen;
 class MainThreadQueue;
 
-enum class AdKind { Interstitial, Video, Rewarded, Banner, AppOpen };
-
 /// What a unit reports; any member may be empty. Each gets the unit id.
 struct AdCallbacks {
   std::function<void(const std::string& unit)> loaded;

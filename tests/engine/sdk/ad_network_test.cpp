@@ -241,10 +241,11 @@ TEST_F(AdNetworkTest, ALoadedBannerShowsAndHidesAndStaysLoaded) {
 class RecordingPresentation final : public AdPresentation {
  public:
   explicit RecordingPresentation(std::vector<std::string>& shown) : shown_(shown) {}
-  void ShowFullScreen(const std::string& net, const std::string& unit, std::function<void()> close) override {
-    shown_.push_back("full " + net + " " + unit);
+  void ShowFullScreen(const FullScreenAd& ad, std::function<void()> close) override {
+    shown_.push_back("full " + ad.net + " " + ad.unit);
     closeButton = std::move(close);
   }
+  void ShowTimeLeft(double) override {}
   void HideFullScreen() override { shown_.push_back("hide full"); }
   void ShowBanner(const std::string& net, const std::string& unit, BannerPosition) override {
     shown_.push_back("banner " + net + " " + unit);

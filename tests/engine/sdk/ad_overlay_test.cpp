@@ -5,6 +5,9 @@
 #include "engine/sdk/ad_network.h"
 #include "engine/sdk/ad_screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "tests/engine/sdk/sdk_test_support.h"
 
 namespace engine {
@@ -55,13 +58,36 @@ TEST_F(AdOverlayTest, ThePanelSurvivesASceneLoadAndLeavesWhenTheAdHasPlayed) {
   EXPECT_EQ(events.AdSteps("rewarded").back(), "closed");
 }
 
-TEST_F(AdOverlayTest, TheBannerStripComesAndGoesWithShowAndHide) {
+TEST_F(AdOverlayTest, TheAdCountsDownItsSecondsAndFillsItsBarAsItPlays) {
+  ads.Show("rewarded");
+  sdk.Frames(1);
+  auto countdown = [this] { return Find("AdCountdown")->GetComponent<Text>()->text; };
+  auto progress = [this] { return Find("AdProgressFill")->GetComponent<UiImage>()->fillAmount; };
+  const double seconds = sdk.Get<AdScreen>().playSeconds();
+  EXPECT_EQ(countdown(), "Reward in " + std::to_string(static_cast<int>(seconds)) + " s");
+  EXPECT_LT(progress(), 0.05f);
+  sdk.Seconds(seconds - 0.5);
+  EXPECT_EQ(countdown(), "Reward in 1 s");
+  EXPECT_GT(progress(), 0.85f);
+}
+
+TEST_F(AdOverlayTest, ABottomBannerStripTakesItsHeightFromTheLayoutWhileItShows) {
+  AdScreen& screen = sdk.Get<AdScreen>();
+  EXPECT_EQ(screen.bottomBannerHeight(), 0.0f);
   ads.ShowBanner("banner");
   sdk.Frames(1);
-  EXPECT_NE(Find("AdBanner"), nullptr);
+  ASSERT_NE(Find("AdBanner"), nullptr);
+  EXPECT_EQ(Find("AdBanner")->GetComponent<RectTransform>()->sizeDelta.y, AdPresentation::kBannerHeight);
+  EXPECT_EQ(screen.bottomBannerHeight(), AdPresentation::kBannerHeight);
   ads.HideBanner("banner");
   sdk.Frames(1);
   EXPECT_EQ(Find("AdBanner"), nullptr);
+  EXPECT_EQ(screen.bottomBannerHeight(), 0.0f);
+
+  ads.ShowBanner("banner", BannerPosition::Top);
+  sdk.Frames(1);
+  EXPECT_NE(Find("AdBanner"), nullptr);
+  EXPECT_EQ(screen.bottomBannerHeight(), 0.0f);
 }
 
 }  // namespace
