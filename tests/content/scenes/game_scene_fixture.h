@@ -13,8 +13,8 @@
 #include "engine/render/render_system.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
-#include "game/core/constants.h"
-#include "game/core/game_scne_manager.h"
+#include "game/flow/game_scne_manager.h"
+#include "game/state/constants.h"
 #include "tests/support/temp_dir.h"
 
 namespace game::content::testing {

@@ -12,8 +12,8 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/vibration.h"
-#include "game/core/constants.h"
 #include "game/drawing/line_creator.h"
+#include "game/state/constants.h"
 #include "game/vehicles/car_controller_db.h"
 #include "tests/game/drawing/drawing_fixture.h"
 

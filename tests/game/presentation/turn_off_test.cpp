@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 #include "tests/game/presentation/presentation_fixture.h"
 
 namespace game {

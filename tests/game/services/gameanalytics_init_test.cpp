@@ -10,7 +10,7 @@
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
 #include "engine/sdk/remote_config.h"
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 #include "tests/game/services/services_engine.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 #include "engine/sdk/analytics.h"
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 
 namespace game::testing {
 
