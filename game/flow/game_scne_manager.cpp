@@ -60,10 +60,8 @@ void Game_scneManager::Start() {
   PlayOnAudioManager(&AudioManager::PLayGameMusic);
   ads_.Find(world());
   StartLoadAds();
-  Constants::levelComplete = false;
-  Constants::levelEnd = false;
+  Constants::StartAttempt();
   StartRoutine(StaticCars());
-  Constants::turnOffNoDrawZone = false;
   CheckMaxLevel();
   if (generalGameSettings) {
     for (const ShopCars& shopCar : generalGameSettings->shopCarsList) levelsToCheck.push_back(shopCar.levelNumberToOpen);

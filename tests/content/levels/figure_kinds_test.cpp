@@ -59,7 +59,7 @@ class FigureLevelTest : public ::testing::Test {
   std::string ReadError() { return CatalogueError(dir_.path()); }
   /// Starts the game at the level, as `inkroad play --level 1` does.
   void Start() {
-    Constants::TryCount = Constants::coinsCollected = Constants::keyCollected = 0;
+    Constants::Reset();
     game_ = std::make_unique<InkroadGame>(dir_.path());
     engine::EngineSetup setup;
     setup.dataDir = dataDir_.path();

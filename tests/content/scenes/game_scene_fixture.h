@@ -24,7 +24,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 class GameSceneTest : public ::testing::Test {
  protected:
   GameSceneTest() {
-    Constants::TryCount = Constants::coinsCollected = Constants::keyCollected = 0;
+    Constants::Reset();
     engine::EngineSetup setup;
     setup.dataDir = dataDir_.path();
     setup.size = {540, 1110};

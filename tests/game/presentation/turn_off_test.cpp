@@ -10,8 +10,8 @@ namespace {
 
 class TurnOffTest : public testing::PresentationTest {
  protected:
-  TurnOffTest() { Constants::turnOffNoDrawZone = false; }
-  ~TurnOffTest() override { Constants::turnOffNoDrawZone = false; }
+  TurnOffTest() { Constants::Reset(); }
+  ~TurnOffTest() override { Constants::Reset(); }
 };
 
 TEST_F(TurnOffTest, TheObjectHidesInTheFrameAfterTheCarStarts) {
