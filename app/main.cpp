@@ -12,7 +12,7 @@
 #include "app/verify_levels_command.h"
 #include "app/window_mode.h"
 #include "content/inkroad_game.h"
-#include "game/core/json_fields.h"
+#include "game/state/json_fields.h"
 
 int main(int argc, char** argv) {
   CLI::App cli("Inkroad: draw one line, drive the car to the flag.", "inkroad");

@@ -1,7 +1,7 @@
 #include "content/game_configuration.h"
 
 #include "content/cars/car_prefabs.h"
-#include "game/core/settings_loader.h"
+#include "game/state/settings_loader.h"
 
 namespace game::content {
 

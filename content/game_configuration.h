@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "content/levels/level_catalogue.h"
-#include "game/core/game_settings.h"
+#include "game/state/game_settings.h"
 
 namespace game::content {
 

@@ -5,8 +5,8 @@
 #include "content/scenes/scenes.h"
 #include "engine/physics/install_physics.h"
 #include "engine/runtime/engine.h"
-#include "game/core/level_generation.h"
-#include "game/core/preference_manager.h"
+#include "game/flow/level_generation.h"
+#include "game/state/preference_manager.h"
 
 namespace game::content {
 

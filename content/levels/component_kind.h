@@ -12,7 +12,7 @@
 #include "content/levels/level_builder.h"
 #include "engine/base/math.h"
 #include "engine/object/object.h"
-#include "game/core/json_fields.h"
+#include "game/state/json_fields.h"
 
 namespace game::content {
 

@@ -8,7 +8,7 @@
 #include "content/levels/level_builder.h"
 #include "content/levels/level_file.h"
 #include "content/levels/level_templates.h"
-#include "game/core/settings_loader.h"
+#include "game/state/settings_loader.h"
 
 namespace game::content {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/levels/level_file.h"
-#include "game/core/game_settings.h"
+#include "game/state/game_settings.h"
 
 namespace game::content {
 

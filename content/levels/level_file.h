@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "game/core/json_fields.h"
+#include "game/state/json_fields.h"
 
 namespace game::content {
 

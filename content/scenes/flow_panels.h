@@ -14,7 +14,7 @@
 
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
-#include "game/core/game_scne_manager.h"
+#include "game/flow/game_scne_manager.h"
 
 namespace game::content {
 

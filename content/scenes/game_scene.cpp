@@ -8,10 +8,10 @@
 #include "engine/platform/application.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/game_scne_manager.h"
-#include "game/core/level_generation.h"
 #include "game/drawing/line_creator.h"
 #include "game/drawing/line_prefab.h"
+#include "game/flow/game_scne_manager.h"
+#include "game/flow/level_generation.h"
 
 namespace game::content {
 namespace {

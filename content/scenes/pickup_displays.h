@@ -4,7 +4,7 @@
 // from the right with its three slots when a key is picked up.
 
 #include "engine/object/object.h"
-#include "game/core/game_scne_manager.h"
+#include "game/flow/game_scne_manager.h"
 
 namespace game::content {
 

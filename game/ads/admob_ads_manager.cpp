@@ -10,8 +10,8 @@
 #include "game/ads/admob_ga_helper.h"
 #include "game/ads/app_open_ad_manager.h"
 #include "game/ads/sdk_callbacks.h"
-#include "game/core/constants.h"
-#include "game/core/preference_manager.h"
+#include "game/state/constants.h"
+#include "game/state/preference_manager.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/sdk/ad_network.h"
 #include "game/ads/app_open_ad_manager.h"
 #include "game/ads/sdk_callbacks.h"
-#include "game/core/preference_manager.h"
+#include "game/state/preference_manager.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/sdk/ad_network.h"
 #include "engine/sdk/main_thread_queue.h"
 #include "game/ads/sdk_callbacks.h"
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/ads/mediation_handler.h"
 
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/ads/rewarded_ad_request.h"
 
 #include "engine/base/log.h"
-#include "game/core/constants.h"
 #include "game/shell/toast.h"
+#include "game/state/constants.h"
 
 namespace game {
 

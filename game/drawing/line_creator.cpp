@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycast.h"
-#include "game/core/level_generation.h"
+#include "game/state/level_flow.h"
 #include "game/vehicles/car_controller_db.h"
 #include "game/vehicles/other_cars_controller.h"
 
@@ -81,7 +81,7 @@ void LineCreator::Draw() {
     activeLine = line.GetComponent<MLine>();
     line.SetName("Line");
   }
-  if (LevelGeneration* level = LevelGeneration::instance.get()) {
+  if (LevelFlow* level = LevelFlow::current.get()) {
     if (engine::Object* replay = level->replayButton.get()) replay->SetActive(true);
     level->uiItemsStatus(false);
   }
@@ -100,7 +100,7 @@ void LineCreator::UpdateLineStatus() {
     MakeDynamic(car->gameObject());
     car->moveTheCar(true);
   }
-  if (LevelGeneration* level = LevelGeneration::instance.get()) level->HintInActive();
+  if (LevelFlow* level = LevelFlow::current.get()) level->HintInActive();
   for (const auto* snapshot : {&obstacle, &staticObjects}) {
     for (const auto& held : *snapshot) {
       if (engine::Object* object = held.get()) MakeDynamic(*object);

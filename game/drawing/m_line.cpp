@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/object/object.h"
 #include "engine/render/gradient.h"
-#include "game/core/preference_manager.h"
+#include "game/state/preference_manager.h"
 
 namespace game {
 

@@ -2,15 +2,15 @@
 
 #include "engine/physics/collider2d.h"
 #include "engine/tween/tweens.h"
-#include "game/core/constants.h"
-#include "game/core/game_scne_manager.h"
+#include "game/state/constants.h"
+#include "game/state/level_flow.h"
 #include "game/vehicles/car_controller_db.h"
 
 namespace game {
 
 void Coin::Start() {
-  const Game_scneManager* manager = Game_scneManager::instance.get();
-  engine::RectTransform* counter = manager ? manager->coinPoint.get() : nullptr;
+  const SceneFlow* flow = SceneFlow::current.get();
+  engine::RectTransform* counter = flow ? flow->coinPoint.get() : nullptr;
   endPosition = counter ? &counter->gameObject() : nullptr;
 }
 

@@ -2,14 +2,17 @@
 
 #include "engine/physics/collider2d.h"
 #include "engine/tween/tweens.h"
-#include "game/core/constants.h"
-#include "game/core/game_scne_manager.h"
+#include "game/state/constants.h"
+#include "game/state/level_flow.h"
 #include "game/vehicles/car_controller_db.h"
 
 namespace game {
 
 void Key::Start() {
-  if (const Game_scneManager* manager = Game_scneManager::instance.get()) keyHolder = manager->keyHolder;
+  if (const SceneFlow* flow = SceneFlow::current.get()) {
+    engine::Object* display = flow->keyDisplay();
+    keyHolder = display ? display->GetComponent<KeyHolder>() : nullptr;
+  }
   KeyHolder* holder = keyHolder.get();
   if (!holder || holder->gameObject().childCount() == 0) return;
   engine::Object& slot = holder->gameObject().child(0);

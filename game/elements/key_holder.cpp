@@ -1,8 +1,8 @@
 #include "game/elements/key_holder.h"
 
 #include "engine/tween/tweens.h"
-#include "game/core/constants.h"
-#include "game/core/preference_manager.h"
+#include "game/state/constants.h"
+#include "game/state/preference_manager.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/collision2d.h"
 #include "engine/time/time.h"
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 #include "game/vehicles/car_controller_db.h"
 
 namespace game {

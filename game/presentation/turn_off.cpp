@@ -1,6 +1,6 @@
 #include "game/presentation/turn_off.h"
 
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 
 namespace game {
 

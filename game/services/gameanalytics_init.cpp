@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/runtime/engine.h"
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 
 namespace game {
 namespace {

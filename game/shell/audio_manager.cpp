@@ -4,7 +4,7 @@
 #include "engine/object/scene.h"
 #include "engine/object/single_instance.h"
 #include "engine/scene/scene_manager.h"
-#include "game/core/preference_manager.h"
+#include "game/state/preference_manager.h"
 
 namespace game {
 

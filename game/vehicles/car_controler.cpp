@@ -7,11 +7,10 @@
 #include "engine/object/scene.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
-#include "game/core/constants.h"
-#include "game/core/game_scne_manager.h"
-#include "game/core/level_generation.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/game_sound_manager.h"
+#include "game/state/constants.h"
+#include "game/state/level_flow.h"
 #include "game/vehicles/character_controller.h"
 #include "game/vehicles/other_cars_controller.h"
 
@@ -76,12 +75,12 @@ void CarControler::OnTriggerEnter2D(engine::Collider2D& other) {
   DestroyCheckStatus(false);
   if (PlayerControl* driver = playerControl.get()) driver->SetFlags(false, true, false);
   playOnce = false;
-  if (Game_scneManager* manager = Game_scneManager::instance.get()) {
+  if (SceneFlow* manager = SceneFlow::current.get()) {
     if (engine::Object* confetti = manager->confettiPanel.get()) confetti->SetActive(true);
   }
   if (AudioManager* audio = AudioManager::instance.get()) audio->playWinSound();
   Invoke(&CarControler::LevelEnd, 0.8f);
-  if (LevelGeneration* level = LevelGeneration::instance.get()) level->winLevelUpdate();
+  if (LevelFlow* level = LevelFlow::current.get()) level->winLevelUpdate();
   Invoke(&CarControler::destroy_cars, 2.0f);
 }
 
@@ -112,7 +111,7 @@ void CarControler::TurnDrawZoneOff() {
 void CarControler::LevelEnd() { Constants::levelEnd = true; }
 
 void CarControler::destroy_cars() {
-  if (Game_scneManager* manager = Game_scneManager::instance.get()) manager->playerWinLevel();
+  if (SceneFlow* manager = SceneFlow::current.get()) manager->playerWinLevel();
   engine::Destroy(gameObject());
   if (OtherCarsController* other = OtherCarsController::instance.get()) other->destoryCar();
 }

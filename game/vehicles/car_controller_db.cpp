@@ -9,11 +9,10 @@
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
-#include "game/core/constants.h"
-#include "game/core/game_scne_manager.h"
-#include "game/core/level_generation.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/game_sound_manager.h"
+#include "game/state/constants.h"
+#include "game/state/level_flow.h"
 #include "game/vehicles/character_controller.h"
 #include "game/vehicles/other_cars_controller.h"
 
@@ -87,10 +86,10 @@ void CarControllerDB::OnTriggerEnter2D(engine::Collider2D& other) {
   Constants::levelComplete = true;
   DestroyCheckStatus(false);
   ShowDriver(playerControl, false, true, false);
-  if (Game_scneManager* manager = Game_scneManager::instance.get()) SetActive(manager->confettiPanel, true);
+  if (SceneFlow* manager = SceneFlow::current.get()) SetActive(manager->confettiPanel, true);
   if (AudioManager* audio = AudioManager::instance.get()) audio->playWinSound();
   Invoke(&CarControllerDB::LevelEnd, 0.8f);
-  if (LevelGeneration* level = LevelGeneration::instance.get()) {
+  if (LevelFlow* level = LevelFlow::current.get()) {
     SetActive(level->replayButton, false);
     level->winlevelUpdateValues();
   }
@@ -136,7 +135,7 @@ engine::Routine CarControllerDB::Car_rellover() {
   SetActive(smokeEffects, false);
   co_await engine::Wait(3.0f);
 
-  if (Game_scneManager* manager = Game_scneManager::instance.get()) manager->playerLoseLevel();
+  if (SceneFlow* manager = SceneFlow::current.get()) manager->playerLoseLevel();
   co_await engine::Wait(2.0f);
 
   if (CarControllerDB* car = self.get()) engine::Destroy(car->gameObject());
@@ -164,11 +163,11 @@ void CarControllerDB::Colliders(bool status) {
 void CarControllerDB::LevelEnd() { Constants::levelEnd = true; }
 
 void CarControllerDB::CallLevelComplete() {
-  if (Game_scneManager* manager = Game_scneManager::instance.get()) manager->LevelCompleteActive();
+  if (SceneFlow* manager = SceneFlow::current.get()) manager->LevelCompleteActive();
 }
 
 void CarControllerDB::destroy_cars() {
-  if (Game_scneManager* manager = Game_scneManager::instance.get()) manager->playerWinLevel();
+  if (SceneFlow* manager = SceneFlow::current.get()) manager->playerWinLevel();
   engine::Destroy(gameObject());
   if (OtherCarsController* other = OtherCarsController::instance.get()) other->destoryCar();
 }
@@ -176,7 +175,7 @@ void CarControllerDB::destroy_cars() {
 void CarControllerDB::LoseScreenshotDelay() { Constants::levelEnd = true; }
 
 void CarControllerDB::CallLevelFail() {
-  if (Game_scneManager* manager = Game_scneManager::instance.get()) manager->LevelFailActive();
+  if (SceneFlow* manager = SceneFlow::current.get()) manager->LevelFailActive();
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@
 #include "content/game_configuration.h"
 #include "engine/headless/engine_setup.h"
 #include "engine/runtime/engine.h"
-#include "game/core/json_fields.h"
+#include "game/state/json_fields.h"
 #include "tests/support/temp_dir.h"
 
 namespace game::content {

@@ -15,14 +15,14 @@
 #include "content/levels/level_catalogue.h"
 #include "content/scenes/scenes.h"
 #include "engine/anim/animator.h"
+#include "engine/base/log.h"
 #include "engine/headless/engine_setup.h"
 #include "engine/headless/script_player.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/wheel_joint2d.h"
 #include "engine/runtime/engine.h"
-#include "engine/base/log.h"
-#include "game/core/constants.h"
-#include "game/core/game_scne_manager.h"
+#include "game/flow/game_scne_manager.h"
+#include "game/state/constants.h"
 #include "game/vehicles/car_controler.h"
 #include "game/vehicles/car_controller_db.h"
 #include "game/vehicles/character_controller.h"
@@ -59,7 +59,7 @@ class FigureLevelTest : public ::testing::Test {
   std::string ReadError() { return CatalogueError(dir_.path()); }
   /// Starts the game at the level, as `inkroad play --level 1` does.
   void Start() {
-    Constants::TryCount = Constants::coinsCollected = Constants::keyCollected = 0;
+    Constants::Reset();
     game_ = std::make_unique<InkroadGame>(dir_.path());
     engine::EngineSetup setup;
     setup.dataDir = dataDir_.path();

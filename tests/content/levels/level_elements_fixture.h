@@ -14,7 +14,7 @@
 #include "content/levels/level_catalogue.h"
 #include "engine/physics/install_physics.h"
 #include "engine/runtime/engine.h"
-#include "game/core/json_fields.h"
+#include "game/state/json_fields.h"
 #include "tests/support/temp_dir.h"
 
 namespace game::content {

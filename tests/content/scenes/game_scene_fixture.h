@@ -13,8 +13,8 @@
 #include "engine/render/render_system.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
-#include "game/core/constants.h"
-#include "game/core/game_scne_manager.h"
+#include "game/flow/game_scne_manager.h"
+#include "game/state/constants.h"
 #include "tests/support/temp_dir.h"
 
 namespace game::content::testing {
@@ -24,7 +24,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 class GameSceneTest : public ::testing::Test {
  protected:
   GameSceneTest() {
-    Constants::TryCount = Constants::coinsCollected = Constants::keyCollected = 0;
+    Constants::Reset();
     engine::EngineSetup setup;
     setup.dataDir = dataDir_.path();
     setup.size = {540, 1110};

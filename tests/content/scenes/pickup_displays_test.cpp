@@ -9,10 +9,11 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/preference_manager.h"
 #include "game/elements/coin.h"
 #include "game/elements/element_prefabs.h"
 #include "game/elements/key.h"
+#include "game/state/preference_manager.h"
+#include "game/vehicles/car_controller_db.h"
 #include "tests/content/scenes/game_scene_fixture.h"
 
 namespace game::content {

@@ -19,8 +19,8 @@
 #include "game/ads/admob_ads_manager.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/app_open_ad_manager.h"
-#include "game/core/constants.h"
 #include "game/shell/toast_prefab.h"
+#include "game/state/constants.h"
 #include "tests/engine/sdk/sdk_test_support.h"
 
 namespace game::testing {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
-#include "game/core/preference_manager.h"
 #include "game/drawing/line_prefab.h"
+#include "game/state/preference_manager.h"
 #include "tests/game/drawing/drawing_fixture.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-// The drawing test engine with the device's vibration, the run-time state of an attempt cleared,
+// The drawing test engine with the device's vibration, the run-time state as a fresh process has it,
 // and the bodies that drive through level elements: the player car (its controller on the object
 // whose collider touches) and a loose car part without one.
 
@@ -12,8 +12,8 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/vibration.h"
-#include "game/core/constants.h"
 #include "game/drawing/line_creator.h"
+#include "game/state/constants.h"
 #include "game/vehicles/car_controller_db.h"
 #include "tests/game/drawing/drawing_fixture.h"
 
@@ -23,9 +23,7 @@ class ElementsTest : public DrawingTest {
  protected:
   ElementsTest() {
     engine_.services().Emplace<engine::Vibration>();
-    Constants::coinsCollected = 0;
-    Constants::keyCollected = 0;
-    Constants::turnOffNoDrawZone = false;
+    Constants::Reset();
     LineCreator::inNoDrawZone = false;
     events_ = engine::Log::Listen([this](const nlohmann::json& event) { events.push_back(event["ev"]); });
   }

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/constants.h"
-#include "game/core/preference_manager.h"
+#include "game/state/constants.h"
+#include "game/state/preference_manager.h"
 #include "tests/game/elements/elements_fixture.h"
 
 namespace game {

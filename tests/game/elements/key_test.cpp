@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider2d.h"
-#include "game/core/preference_manager.h"
 #include "game/elements/element_prefabs.h"
+#include "game/state/preference_manager.h"
 #include "tests/game/elements/elements_fixture.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 #include "tests/game/presentation/presentation_fixture.h"
 
 namespace game {
@@ -10,8 +10,8 @@ namespace {
 
 class TurnOffTest : public testing::PresentationTest {
  protected:
-  TurnOffTest() { Constants::turnOffNoDrawZone = false; }
-  ~TurnOffTest() override { Constants::turnOffNoDrawZone = false; }
+  TurnOffTest() { Constants::Reset(); }
+  ~TurnOffTest() override { Constants::Reset(); }
 };
 
 TEST_F(TurnOffTest, TheObjectHidesInTheFrameAfterTheCarStarts) {

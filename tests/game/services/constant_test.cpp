@@ -12,9 +12,9 @@
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
 #include "engine/ui/text.h"
-#include "game/core/game_settings.h"
-#include "game/core/level_generation.h"
-#include "game/core/preference_manager.h"
+#include "game/flow/level_generation.h"
+#include "game/state/game_settings.h"
+#include "game/state/preference_manager.h"
 #include "tests/game/services/services_engine.h"
 
 namespace game {

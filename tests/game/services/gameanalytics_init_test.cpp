@@ -10,7 +10,7 @@
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
 #include "engine/sdk/remote_config.h"
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 #include "tests/game/services/services_engine.h"
 
 namespace game {
@@ -18,13 +18,8 @@ namespace {
 
 class GameanalyticsInitTest : public ::testing::Test {
  protected:
-  GameanalyticsInitTest() { ResetSwitches(); }
-  ~GameanalyticsInitTest() override { ResetSwitches(); }
-
-  static void ResetSwitches() {
-    Constants::stickmanCheckpoint = "1";
-    Constants::showAllAds = "1";
-  }
+  GameanalyticsInitTest() { Constants::Reset(); }
+  ~GameanalyticsInitTest() override { Constants::Reset(); }
 
   /// Starts a scene holding the start-up component, with the remote configuration file (if any)
   /// already in the data directory, and runs until a first read has been reported.

@@ -11,9 +11,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
-#include "game/core/preference_manager.h"
 #include "game/shell/audio_prefabs.h"
 #include "game/shell/game_sound_manager.h"
+#include "game/state/preference_manager.h"
 #include "tests/game/shell/shell_engine.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 #include "engine/sdk/analytics.h"
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 
 namespace game::testing {
 
@@ -19,9 +19,7 @@ inline void InstallFlowServices(engine::Engine& engine, const std::filesystem::p
   engine.services().Emplace<engine::Analytics>(dataDir);
   engine.services().Emplace<engine::Application>("com.example.inkroad", nullptr);
   engine::InstallPhysics(engine);
-  Constants::levelComplete = Constants::levelEnd = Constants::turnOffNoDrawZone = false;
-  Constants::TryCount = Constants::coinsCollected = Constants::keyCollected = 0;
-  Constants::showAllAds = "1";
+  Constants::Reset();
 }
 
 }  // namespace game::testing

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
-#include "engine/anim/animator.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/install_physics.h"
@@ -24,9 +24,9 @@
 #include "engine/runtime/engine.h"
 #include "engine/sdk/analytics.h"
 #include "engine/time/time.h"
-#include "game/core/constants.h"
-#include "game/core/game_scne_manager.h"
-#include "game/core/preference_manager.h"
+#include "game/flow/game_scne_manager.h"
+#include "game/state/constants.h"
+#include "game/state/preference_manager.h"
 #include "game/vehicles/car_controller_db.h"
 #include "game/vehicles/player_control.h"
 #include "tests/game/support/flow_engine.h"

@@ -1,4 +1,4 @@
-#include "game/core/level_generation.h"
+#include "game/flow/level_generation.h"
 
 #include <filesystem>
 
@@ -10,7 +10,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 #include "engine/sdk/analytics.h"
-#include "game/core/preference_manager.h"
+#include "game/state/preference_manager.h"
 #include "tests/support/temp_dir.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/core/game_scne_manager.h"
+#include "game/flow/game_scne_manager.h"
 
 #include <functional>
 #include <string>
@@ -13,9 +13,11 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 #include "engine/sdk/analytics.h"
-#include "game/core/constants.h"
-#include "game/core/preference_manager.h"
 #include "game/shell/toast_prefab.h"
+#include "game/state/constants.h"
+#include "game/state/preference_manager.h"
+#include "game/vehicles/car_controller_db.h"
+#include "game/vehicles/other_cars_controller.h"
 #include "tests/game/support/flow_engine.h"
 #include "tests/support/temp_dir.h"
 

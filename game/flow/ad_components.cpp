@@ -1,4 +1,4 @@
-#include "game/core/ad_components.h"
+#include "game/flow/ad_components.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/json_fields.h"
+#include "game/state/json_fields.h"
 
 #include <cmath>
 #include <fstream>

@@ -16,11 +16,14 @@
 #include "engine/object/component.h"
 #include "engine/object/object.h"
 #include "engine/ui/text.h"
-#include "game/core/game_settings.h"
+#include "game/state/game_settings.h"
+#include "game/state/level_flow.h"
 
 namespace game {
 
-class LevelGeneration : public engine::Component {
+/// The cars and the line reach it as LevelFlow: replayButton and the four calls marked below are
+/// declared there.
+class LevelGeneration : public LevelFlow {
  public:
   static inline engine::Handle<LevelGeneration> instance;  ///< the one live loader
 
@@ -31,7 +34,6 @@ class LevelGeneration : public engine::Component {
   engine::Handle<engine::Text> leveltext_winPanel;  ///< level label of the win panel (not set here)
   engine::Handle<engine::Text> startLevelPanelTxt;  ///< level label of the level-start panel
   std::vector<engine::Handle<engine::Object>> uiItems;  ///< hidden when the player starts drawing
-  engine::Handle<engine::Object> replayButton;     ///< the in-level replay button
 
   // Run-time state.
   engine::Handle<engine::Object> startingPoint;  ///< the placed level's child 0; the car goes under it
@@ -40,6 +42,7 @@ class LevelGeneration : public engine::Component {
   engine::Handle<engine::Object> level;  ///< the placed level
   int currentLevelIndex = 0;             ///< 1-based number of the level being played
 
+  /// Keeps the first live loader (also as LevelFlow::current); a later copy destroys its object.
   void Awake() override;
   void Start() override;
 
@@ -47,19 +50,15 @@ class LevelGeneration : public engine::Component {
   void setupUiText(int levelnumber);
   /// Places the level and, under its start point, the selected car.
   void GenerateLevel();
-  /// The win step of the player car, at the instant it touches the flag.
-  void winlevelUpdateValues();
-  /// The win step of the second car controller: raises the open levels only.
-  void winLevelUpdate();
+  void winlevelUpdateValues() override;  // LevelFlow
+  void winLevelUpdate() override;        // LevelFlow
   /// The random-level step: a random authored level next, the shown number one up.
   void RandomLevelUpdate();
   int getLevelindex() const { return currentLevelIndex; }
   /// Shows the placed level's hint and hides the hint control.
   void HintActive();
-  /// Hides the hint and the hint control.
-  void HintInActive();
-  /// Shows or hides every in-level interface item.
-  void uiItemsStatus(bool status);
+  void HintInActive() override;           // LevelFlow
+  void uiItemsStatus(bool status) override;  // LevelFlow
 
   /// The list entry level `levelNumber` plays: wraps past the end of a list of `count`.
   static std::size_t LevelListIndex(int levelNumber, std::size_t count);

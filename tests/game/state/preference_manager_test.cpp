@@ -1,4 +1,4 @@
-#include "game/core/preference_manager.h"
+#include "game/state/preference_manager.h"
 
 #include <functional>
 
@@ -7,7 +7,7 @@
 #include "engine/platform/clock.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
-#include "game/core/saved_time.h"
+#include "game/state/saved_time.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/game_scne_manager.h"
+#include "game/flow/game_scne_manager.h"
 
 #include <algorithm>
 
@@ -12,10 +12,14 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/sdk/analytics.h"
 #include "engine/time/time.h"
-#include "game/core/constants.h"
-#include "game/core/preference_manager.h"
-#include "game/core/shell_calls.h"
+#include "game/elements/key_holder.h"
 #include "game/services/constant.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/toast.h"
+#include "game/state/constants.h"
+#include "game/state/preference_manager.h"
+#include "game/vehicles/car_controller_db.h"
+#include "game/vehicles/other_cars_controller.h"
 
 namespace game {
 namespace {
@@ -30,6 +34,11 @@ void SetActive(const engine::Handle<engine::Object>& object, bool active) {
   if (engine::Object* target = object.get()) target->SetActive(active);
 }
 
+/// Plays on the app-wide audio manager, when there is one.
+void PlayOnAudioManager(void (AudioManager::*play)()) {
+  if (AudioManager* audio = AudioManager::instance.get()) (audio->*play)();
+}
+
 void ClearPickedUp() {
   Constants::coinsCollected = 0;
   Constants::keyCollected = 0;
@@ -37,17 +46,22 @@ void ClearPickedUp() {
 
 }  // namespace
 
-void Game_scneManager::Awake() { engine::ClaimSingleInstance(instance, *this); }
+void Game_scneManager::Awake() {
+  if (engine::ClaimSingleInstance(instance, *this)) current = this;
+}
+
+engine::Object* Game_scneManager::keyDisplay() const {
+  const KeyHolder* holder = keyHolder.get();
+  return holder ? &holder->gameObject() : nullptr;
+}
 
 void Game_scneManager::Start() {
   // 1. The screen is portrait on every platform we run on: there is no orientation to force.
-  shell_calls::PlayGameMusic();
+  PlayOnAudioManager(&AudioManager::PLayGameMusic);
   ads_.Find(world());
   StartLoadAds();
-  Constants::levelComplete = false;
-  Constants::levelEnd = false;
+  Constants::StartAttempt();
   StartRoutine(StaticCars());
-  Constants::turnOffNoDrawZone = false;
   CheckMaxLevel();
   if (generalGameSettings) {
     for (const ShopCars& shopCar : generalGameSettings->shopCarsList) levelsToCheck.push_back(shopCar.levelNumberToOpen);
@@ -109,7 +123,7 @@ void Game_scneManager::LevelCompleteActive() {
   PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + Constants::coinsCollected);
   PreferenceManager::SetKeyCount(std::min(PreferenceManager::GetKeyCount() + Constants::keyCollected, kMaxKeys));
   for (const auto* shown : {&coinDisplay, &levelCompletePanel, &screenshot}) SetActive(*shown, true);
-  shell_calls::PlayWinMusic();
+  PlayOnAudioManager(&AudioManager::playWinMusic);
   StartRoutine(AdsLoading());
   // The picked-up counts stay until the next level's load clears them.
 }
@@ -128,7 +142,7 @@ void Game_scneManager::LevelFailActive() {
   SetActive(coinDisplay, false);
   SetActive(levelFailedPanel, true);
   SetActive(screenshot2, true);
-  shell_calls::PlayLoseMusic();
+  PlayOnAudioManager(&AudioManager::PlayLoseMusic);
   StartRoutine(AdsLoading());
 }
 
@@ -166,7 +180,7 @@ void Game_scneManager::LoadAds() {
 void Game_scneManager::RewardedAd(const std::function<void()>& adsManagerDelegate,
                                   const std::function<void()>& mediationHandlerDelegate) {
   if (AdsSwitchedOn() && ads_.ShowReadyRewarded(adsManagerDelegate, mediationHandlerDelegate)) return;
-  shell_calls::ShowToast("Network not available");
+  if (Toast* toast = Toast::Instance.get()) toast->Show("Network not available");
   engine::Log::Info("No Ads Found For Skip Reward!");
 }
 
@@ -175,7 +189,7 @@ void Game_scneManager::RewardedAd(const std::function<void()>& adsManagerDelegat
 void Game_scneManager::loadNextLevel() {
   RestoreTimeScale();
   SendDesignEvent("Game:NextLevel:BtnPressed");
-  shell_calls::PlayClick();
+  PlayOnAudioManager(&AudioManager::playClikAudio);
   ClearPickedUp();
   LoadGameScene();
 }
@@ -183,7 +197,7 @@ void Game_scneManager::loadNextLevel() {
 void Game_scneManager::replayLevelinGame() {
   RestoreTimeScale();
   SendDesignEvent("Game:Replay:BtnPressed");
-  shell_calls::PlayClick();
+  PlayOnAudioManager(&AudioManager::playClikAudio);
   Constants::TryCount += 1;
   engine::Log::Info("TryCount replayIngame: " + std::to_string(Constants::TryCount));
   ClearPickedUp();
@@ -196,7 +210,7 @@ void Game_scneManager::replayLevelinGame() {
 void Game_scneManager::restartLevelatEnd() {
   RestoreTimeScale();
   SendDesignEvent("Game:LevelFailedReplay:BtnPressed");
-  shell_calls::PlayClick();
+  PlayOnAudioManager(&AudioManager::playClikAudio);
   Constants::TryCount += 1;
   engine::Log::Info("TryCount replayIngame: " + std::to_string(Constants::TryCount));
   ClearPickedUp();
@@ -206,7 +220,7 @@ void Game_scneManager::restartLevelatEnd() {
 
 void Game_scneManager::skipCurentLevel_btn() {
   SendDesignEvent("Game:SkipLevel:BtnPressed");
-  shell_calls::PlayClick();
+  PlayOnAudioManager(&AudioManager::playClikAudio);
   // The reward may come after this manager is gone (its scene unloaded): it is then dropped.
   const auto reward = [self = engine::Handle<Game_scneManager>(this)] {
     if (Game_scneManager* manager = self.get()) manager->SkipCurrentLevel();
@@ -229,7 +243,7 @@ void Game_scneManager::SkipCurrentLevel() {
 void Game_scneManager::ClickonHomeBtn() {
   RestoreTimeScale();
   SendDesignEvent("Game:HomeBtnPressed");
-  shell_calls::PlayClick();
+  PlayOnAudioManager(&AudioManager::playClikAudio);
   // The picked-up counts are left alone: the next failure, next, replay, restart or skip clears them.
 }
 

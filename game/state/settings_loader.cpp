@@ -1,4 +1,4 @@
-#include "game/core/settings_loader.h"
+#include "game/state/settings_loader.h"
 
 #include <array>
 #include <utility>

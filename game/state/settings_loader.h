@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/object/prefab.h"
-#include "game/core/game_settings.h"
-#include "game/core/json_fields.h"
+#include "game/state/game_settings.h"
+#include "game/state/json_fields.h"
 
 namespace game {
 

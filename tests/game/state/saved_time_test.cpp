@@ -1,4 +1,4 @@
-#include "game/core/saved_time.h"
+#include "game/state/saved_time.h"
 
 #include <gtest/gtest.h>
 

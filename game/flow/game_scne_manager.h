@@ -27,15 +27,19 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/ad_components.h"
-#include "game/core/game_settings.h"
-#include "game/elements/key_holder.h"
-#include "game/vehicles/car_controller_db.h"
-#include "game/vehicles/other_cars_controller.h"
+#include "game/flow/ad_components.h"
+#include "game/state/game_settings.h"
+#include "game/state/level_flow.h"
 
 namespace game {
 
-class Game_scneManager : public engine::Component {
+class CarControllerDB;
+class KeyHolder;
+class OtherCarsController;
+
+/// The cars and the pick-ups reach it as SceneFlow: confettiPanel, coinPoint, the key display and
+/// the four win and loss reports below are declared there.
+class Game_scneManager : public SceneFlow {
  public:
   static inline engine::Handle<Game_scneManager> instance;  ///< the one live manager
 
@@ -49,7 +53,6 @@ class Game_scneManager : public engine::Component {
   engine::Handle<engine::Object> skipLevelButton2;  ///< skip button, second placement
   engine::Handle<engine::Object> skipLevelButton;
   engine::Handle<engine::Object> nextLevelButton;
-  engine::Handle<engine::Object> confettiPanel;  ///< shown by the car at the win flag
   engine::Handle<engine::Button> hintButton;     ///< its parent object is the visible hint control
   engine::Handle<engine::AudioSource> AudioSourceUI;  ///< source for playClikAudio
   const GeneralGameSettings* generalGameSettings = nullptr;
@@ -57,7 +60,6 @@ class Game_scneManager : public engine::Component {
   engine::Handle<engine::Text> coinText;           ///< saved coin balance
   engine::Handle<engine::Object> tempCoinDisplay;  ///< in-attempt coin display
   engine::Handle<engine::Text> tempCoinText;       ///< saved balance plus this attempt's coins
-  engine::Handle<engine::RectTransform> coinPoint;  ///< the coin counter's place, where picked-up coins fly
   engine::Handle<KeyHolder> keyHolder;              ///< the key display, where picked-up keys fly
   std::string storeDetailsPage;  ///< the store's details-page address, before the package identifier
 
@@ -66,22 +68,19 @@ class Game_scneManager : public engine::Component {
   engine::Handle<OtherCarsController> enemyCar;  ///< the other car, if the level has one
   std::vector<int> levelsToCheck;  ///< the cars' unlock levels, in car-list order
 
-  /// Keeps the first live manager; a later copy destroys its whole object.
+  /// Keeps the first live manager (also as SceneFlow::current); a later copy destroys its whole object.
   void Awake() override;
   /// The start-up steps of an attempt, in order.
   void Start() override;
   /// Coin texts, the final-frame pictures, the hint pointer and tutorial checks.
   void Update() override;
 
-  // --- called by the car ---
-  /// 1.5 s after the flag: the complete event, the coin and key commits, the panel.
-  void LevelCompleteActive();
-  /// 2 s after the flag: the complete panel (again) active.
-  void playerWinLevel();
-  /// 1.5 s after the destruction starts: the failed panel, unless the level was already won.
-  void LevelFailActive();
-  /// 3 s after the destruction starts: the failed panel, the fail event, the loss counter.
-  void playerLoseLevel();
+  // --- called by the car, through SceneFlow ---
+  engine::Object* keyDisplay() const override;
+  void LevelCompleteActive() override;
+  void playerWinLevel() override;
+  void LevelFailActive() override;
+  void playerLoseLevel() override;
 
   // --- navigation, bound to buttons (each sends its design event first) ---
   /// Next level: clears this attempt's pick-ups and loads the game scene.

@@ -1,8 +1,10 @@
 #pragma once
 // Run-time state shared by every scene for the whole run of the app: the outcome of the current
 // attempt, the flags that coordinate the end of a level, ad pacing and the remote switches.
-// Initialised once per process and never reset by a scene load; the level flow clears the
-// per-attempt values explicitly.
+// Initialised once per process and never reset by a scene load: each load of the game scene
+// clears only the attempt's flags (StartAttempt), and the level flow clears the pick-ups when it
+// moves on. Reset puts back what a fresh process starts with, for a new game in the same process
+// (every test that plays one).
 
 #include <array>
 #include <string>
@@ -28,6 +30,12 @@ struct Constants {
   static inline const std::array<std::string, 2> NotificationTitles = {"Let's Go!", "I am stuck!"};
   static inline const std::array<std::string, 2> NotificationBody = {"Your car is all set, come back.",
                                                                      "Help me get to other side."};
+
+  /// Every field above back to the value a fresh process starts with.
+  static void Reset();
+  /// The flags of one attempt (levelComplete, levelEnd, turnOffNoDrawZone) cleared: how every
+  /// load of the game scene starts.
+  static void StartAttempt();
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
-#include "game/core/level_generation.h"
+#include "game/flow/level_generation.h"
 
 #include "engine/base/log.h"
 #include "engine/object/scene.h"
 #include "engine/object/single_instance.h"
 #include "engine/platform/random.h"
 #include "engine/runtime/engine.h"
-#include "game/core/game_scne_manager.h"
-#include "game/core/preference_manager.h"
+#include "game/flow/game_scne_manager.h"
 #include "game/services/constant.h"
+#include "game/state/preference_manager.h"
 #include "game/vehicles/car_controler.h"
 
 namespace game {
@@ -26,7 +26,9 @@ std::size_t LevelGeneration::LevelListIndex(int levelNumber, std::size_t count) 
   return (number - 1) % count;
 }
 
-void LevelGeneration::Awake() { engine::ClaimSingleInstance(instance, *this); }
+void LevelGeneration::Awake() {
+  if (engine::ClaimSingleInstance(instance, *this)) current = this;
+}
 
 void LevelGeneration::Start() {
   allLevels = gameLevelSettings->game_levels;
