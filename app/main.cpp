@@ -11,6 +11,7 @@
 #include "app/play_command.h"
 #include "app/verify_levels_command.h"
 #include "app/window_mode.h"
+#include "engine/headless/runner.h"
 #include "content/inkroad_game.h"
 #include "game/state/json_fields.h"
 
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
   cli.require_subcommand(0, 1);
   std::filesystem::path dataDir;
   cli.add_option("--data-dir", dataDir, "Saved progress, analytics log and remote configuration (default: the player's)")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(app::NonEmptyFolder());
   app::PlayArguments play;
   CLI::App& playCommand = app::AddPlayCommand(cli, play);
   app::VerifyOptions verify;
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
     inkroad = std::make_unique<game::content::InkroadGame>();
   } catch (const game::ContentError& error) {
     std::cerr << "inkroad: " << error.what() << '\n';
-    return 1;
+    return engine::kRunBadContent;
   }
   if (playCommand.parsed()) return app::RunPlay(*inkroad, play);
   if (verifyCommand.parsed()) return app::RunVerifyLevels(*inkroad, verify);

@@ -20,22 +20,36 @@ constexpr const char* kFormats = R"(Script (--script): one action per line, T AC
   clock +SECONDS           advance the device clock
   remote KEY=VALUE         a remote-configuration change, with its notification
   ads MODES                as --ads
-A malformed line stops the run with exit code 2, naming the line.
+A malformed line stops the run with exit code 2, naming the line. A pointer position off the
+screen is held to the screen's edge, as a finger would be.
+
+Times: script times, --seconds, --screenshot and the trace's "t" all count the run's frames at
+60 a second, also while the game is paused (time scale 0); each is from 0 to 1000000 seconds.
 
 Trace (--trace): one JSON object per line with "t" (game seconds) and "ev": scene, log, design,
 progression, resource, toast, ad, pref, url, sound, vibrate, notify, buttons, and last
 end (the scene and every stored key with its value).
 
-Exit codes: 0 done, 1 something could not be written, 2 a bad option value or script line.)";
+Exit codes: 0 done, 1 something could not be written, 2 a bad option value or script line,
+3 the game's content (a level, the configuration) cannot be used.)";
 
 }  // namespace
+
+CLI::Validator NonEmptyFolder() {
+  return CLI::Validator(
+      [](const std::string& value) {
+        return value.empty() ? std::string("an empty folder name would mean the player's own data") : std::string();
+      },
+      "DIR");
+}
 
 CLI::App& AddPlayCommand(CLI::App& app, PlayArguments& arguments) {
   engine::RunOptions& o = arguments.options;
   CLI::App& play = *app.add_subcommand("play", "Run the game headless: 60 frames per game second, fixed step 0.02 s");
   play.footer(kFormats);
   play.add_option("--data-dir", o.dataDir, "Saved progress, analytics log and remote configuration (default: the player's)")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(NonEmptyFolder());
   play.add_option("--seed", o.seed, "Seed of the one random generator")->type_name("N")->capture_default_str();
   play.add_option("--level", o.level,
                   "Start at level N as a returning player who agreed to the privacy notice, in \"gameScene\"")

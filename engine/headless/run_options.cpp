@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/headless/script.h"
 #include "engine/headless/text.h"
 
 namespace engine {
@@ -41,7 +42,9 @@ ScreenshotRequest ReadScreenshot(std::string_view text) {
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos || colon + 1 == text.size()) Reject("--screenshot", text, "T:FILE");
   const auto time = text::ToDouble(text.substr(0, colon));
-  if (!time || *time < 0.0) Reject("--screenshot", text, "T:FILE with T a number of seconds >= 0");
+  if (!time || *time < 0.0 || *time > script::kLatestTime) {
+    Reject("--screenshot", text, "T:FILE with T a number of seconds from 0 to " + text::Shown(script::kLatestTime));
+  }
   return ScreenshotRequest{*time, std::filesystem::path(std::string(text.substr(colon + 1)))};
 }
 

@@ -13,6 +13,7 @@
 #include "engine/headless/engine_setup.h"
 #include "engine/headless/script.h"
 #include "engine/headless/script_player.h"
+#include "engine/headless/text.h"
 #include "engine/headless/trace.h"
 #include "engine/platform/application.h"
 #include "engine/prefs/prefs_store.h"
@@ -33,13 +34,6 @@ constexpr double kHintStart = 0.5;  ///< game seconds at which the hint stroke i
 /// The number of whole frames after which game time has reached `seconds`.
 long long FrameAt(double seconds) {
   return std::max(0LL, static_cast<long long>(std::ceil(seconds * kFramesPerSecond - 1e-6)));
-}
-
-/// Seconds as a person writes them: "1.5", not "1.500000".
-std::string Seconds(double seconds) {
-  std::ostringstream text;
-  text << seconds;
-  return text.str();
 }
 
 /// Writes a `--set` value to the store, with the value's own type.
@@ -127,25 +121,24 @@ class Run {
     const std::string& path = *options_.scriptPath;
     try {
       if (path == "-") return script::Parse(std::cin, path, CheckAdsModes);
-      std::ifstream file(path);
-      if (!file) throw BadRequest("--script: cannot read " + path);
-      return script::Parse(file, path, CheckAdsModes);
+      return script::ParseFile(path, CheckAdsModes);
     } catch (const script::ScriptError& error) {
-      throw BadRequest(error.what());
+      throw BadRequest("--script: " + std::string(error.what()));
     }
   }
 
   void CheckOptions() const {
-    if (!(options_.seconds >= 0.0) || !std::isfinite(options_.seconds)) {
-      throw BadRequest("--seconds: " + Seconds(options_.seconds) + " is not a number of seconds >= 0");
+    if (!(options_.seconds >= 0.0 && options_.seconds <= script::kLatestTime)) {
+      throw BadRequest("--seconds: " + text::Shown(options_.seconds) + " is not a number of seconds from 0 to " +
+                       text::Shown(script::kLatestTime));
     }
     if (options_.level && *options_.level < 1) {
       throw BadRequest("--level: " + std::to_string(*options_.level) + " is not a level number (1 or more)");
     }
     for (const ScreenshotRequest& shot : options_.screenshots) {
-      if (FrameAt(shot.time) > FrameAt(options_.seconds)) {
-        throw BadRequest("--screenshot " + Seconds(shot.time) + ":" + shot.file.string() + ": the run ends at " +
-                         Seconds(options_.seconds) + " s");
+      if (!(shot.time >= 0.0 && shot.time <= options_.seconds)) {
+        throw BadRequest("--screenshot " + text::Shown(shot.time) + ":" + shot.file.string() + ": the run ends at " +
+                         text::Shown(options_.seconds) + " s");
       }
     }
     const std::string scene = StartScene();

@@ -23,6 +23,7 @@ enum RunResult : int {
   kRunDone = 0,
   kRunFailed = 1,      ///< something could not be written (trace, screenshot); the run went on
   kRunBadRequest = 2,  ///< a bad option value or a malformed script line; nothing ran
+  kRunBadContent = 3,  ///< the game's content (a level, the configuration) cannot be used; nothing ran
 };
 
 /// Runs `game` as `options` ask. Problems are described on `errors`, one line each.

@@ -1,6 +1,9 @@
 #include "engine/headless/script.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -32,7 +35,9 @@ class LineReader {
   TimedAction Read(int line) {
     const std::string_view first = words_[0];
     const auto time = text::ToDouble(first);
-    if (!time || *time < 0.0) Fail("the time '" + std::string(first) + "' is not a number of seconds >= 0");
+    if (!time || *time < 0.0 || *time > kLatestTime) {
+      Fail("the time '" + std::string(first) + "' is not a number of seconds from 0 to " + text::Shown(kLatestTime));
+    }
     if (words_.size() < 2) Fail("an action is missing after the time");
     return TimedAction{*time, ReadAction(), line};
   }
@@ -79,6 +84,9 @@ class LineReader {
     const auto x = text::ToDouble(words_[2]);
     const auto y = text::ToDouble(words_[3]);
     if (!x || !y) Fail(Name() + " takes a world position X Y in numbers");
+    if (std::abs(*x) > kFarthestPoint || std::abs(*y) > kFarthestPoint) {
+      Fail(Name() + " takes a world position X Y, each within " + text::Shown(kFarthestPoint) + " either way");
+    }
     return Vec2(static_cast<float>(*x), static_cast<float>(*y));
   }
 
@@ -92,7 +100,10 @@ class LineReader {
   Action ReadClock() const {
     const std::string delta = OneWord("+SECONDS");
     const auto seconds = delta.starts_with('+') ? text::ToDouble(std::string_view(delta).substr(1)) : std::nullopt;
-    if (!seconds || *seconds < 0.0) Fail("'clock' takes +SECONDS (a number >= 0 after '+'), not '" + delta + "'");
+    if (!seconds || *seconds < 0.0 || *seconds > kLongestClockJump) {
+      Fail("'clock' takes +SECONDS (a number from 0 to " + text::Shown(kLongestClockJump) + " after '+'), not '" +
+           delta + "'");
+    }
     return ClockAdvance{*seconds};
   }
 
@@ -122,6 +133,10 @@ ScriptError::ScriptError(std::string_view source, int line, std::string_view tex
                          ": " + std::string(problem) + ": \"" + std::string(text) + "\""),
       line_(line) {}
 
+ScriptError::ScriptError(std::string_view source, std::string_view problem)
+    : std::runtime_error(std::string(source == "-" ? "standard input" : source) + ": " + std::string(problem)),
+      line_(0) {}
+
 std::vector<TimedAction> Parse(std::string_view text, std::string_view source, AdsModesCheck checkAds) {
   std::vector<TimedAction> actions;
   int lineNumber = 0;
@@ -131,6 +146,9 @@ std::vector<TimedAction> Parse(std::string_view text, std::string_view source, A
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
     ++lineNumber;
+    if (line.size() > kLongestLine) {
+      throw ScriptError(source, lineNumber, line.substr(0, 40), "longer than " + std::to_string(kLongestLine) + " characters");
+    }
     const auto words = Words(line);
     if (words.empty()) continue;
     try {
@@ -146,8 +164,24 @@ std::vector<TimedAction> Parse(std::string_view text, std::string_view source, A
 }
 
 std::vector<TimedAction> Parse(std::istream& in, std::string_view source, AdsModesCheck checkAds) {
-  const std::string text(std::istreambuf_iterator<char>(in), {});
+  std::string text(kLargestScript + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw ScriptError(source, "cannot be read");
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kLargestScript) {
+    throw ScriptError(source, "larger than " + std::to_string(kLargestScript) + " bytes");
+  }
   return Parse(text, source, checkAds);
+}
+
+std::vector<TimedAction> ParseFile(const std::string& path, AdsModesCheck checkAds) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    throw ScriptError(path, std::filesystem::exists(path, error) ? "not a regular file" : "cannot read it");
+  }
+  std::ifstream file(path);
+  if (!file) throw ScriptError(path, "cannot read it");
+  return Parse(file, path, checkAds);
 }
 
 }  // namespace engine::script

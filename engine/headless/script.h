@@ -14,7 +14,9 @@
 //   6   ads primary=nofill,secondary=fill
 //
 // Blank lines are ignored; a word starting with `#` starts a comment that runs to the end of the
-// line. Actions run in time order; actions at the same time run in file order.
+// line. Actions run in time order; actions at the same time run in file order. Times count the
+// run's frames at 60 a second, paused game or not. Every number has a range (below), so that no
+// value can wrap a frame count or leave the numbers the game works in.
 
 #include <istream>
 #include <stdexcept>
@@ -26,6 +28,17 @@
 #include "engine/base/math.h"
 
 namespace engine::script {
+
+/// The latest game time a run, a script line or a screenshot may name, in seconds (about 11 days).
+inline constexpr double kLatestTime = 1e6;
+/// |x| and |y| of a pointer position in world units; the pointer itself stays on the screen.
+inline constexpr double kFarthestPoint = 1e6;
+/// The longest `clock` jump in seconds (about a hundred years).
+inline constexpr double kLongestClockJump = 3.2e9;
+/// A script larger than this is refused unread (a device such as /dev/zero never ends).
+inline constexpr std::size_t kLargestScript = 4u << 20;
+/// A line longer than this is refused.
+inline constexpr std::size_t kLongestLine = 4096;
 
 struct PointerDown {
   Vec2 world;
@@ -86,6 +99,8 @@ struct TimedAction {
 class ScriptError : public std::runtime_error {
  public:
   ScriptError(std::string_view source, int line, std::string_view text, std::string_view problem);
+  /// A problem with the whole script (too large, not a file).
+  ScriptError(std::string_view source, std::string_view problem);
   int line() const { return line_; }
 
  private:
@@ -99,7 +114,9 @@ using AdsModesCheck = std::string (*)(std::string_view modes);
 /// input). `checkAds` validates the argument of `ads` lines when given. Throws ScriptError on the
 /// first malformed line.
 std::vector<TimedAction> Parse(std::string_view text, std::string_view source, AdsModesCheck checkAds = nullptr);
-/// Reads and parses a stream.
+/// Reads (at most kLargestScript bytes) and parses a stream.
 std::vector<TimedAction> Parse(std::istream& in, std::string_view source, AdsModesCheck checkAds = nullptr);
+/// Reads and parses a regular file; anything else (a folder, a device, a pipe) is a ScriptError.
+std::vector<TimedAction> ParseFile(const std::string& path, AdsModesCheck checkAds = nullptr);
 
 }  // namespace engine::script

@@ -77,8 +77,9 @@ struct ScriptPlayer::Visitor {
     return found;
   }
 
-  /// Moves the pointer to where a world point shows through the main camera; answers the input
-  /// to tell, or nullptr (and an error in the log) without input or a main camera.
+  /// Moves the pointer to where a world point shows through the main camera, held to the edge of
+  /// the screen (a finger cannot leave it); answers the input to tell, or nullptr (and an error
+  /// in the log) without input or a main camera.
   Input* PlacePointer(const std::string& action, Vec2 world) const {
     Input* input = Find<Input>(action, "input");
     if (!input) return nullptr;
@@ -88,7 +89,8 @@ struct ScriptPlayer::Visitor {
       return nullptr;
     }
     const Vec3 screen = camera->WorldToScreenPoint(Vec3(world, 0.0f));
-    player.pointer_ = Vec2(screen.x, screen.y);
+    player.pointer_ = glm::clamp(Vec2(screen.x, screen.y), Vec2(0.0f),
+                                 Vec2(static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())));
     return input;
   }
 };

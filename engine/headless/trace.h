@@ -1,7 +1,8 @@
 #pragma once
 // The trace of a headless run: every engine event as one JSON object per line, stamped with the
-// game time, `{"t": 1.25, "ev": "scene", "name": "gameScene"}`. Game time only, never the wall
-// clock, so the same run twice writes the same trace.
+// run's time, `{"t": 1.25, "ev": "scene", "name": "gameScene"}`: the frames run so far at 60 a
+// second, which a paused game (time scale 0) does not stop; never the wall clock, so the same run
+// twice writes the same trace. Each line is written out as it happens.
 
 #include <ostream>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace engine {
 
 class TraceWriter {
  public:
-  /// Writes every event emitted while it lives to `out`, stamped from `time`.
+  /// Writes every event emitted while it lives to `out`, stamped from `time`'s unscaled time.
   TraceWriter(std::ostream& out, const Time& time);
   ~TraceWriter();
   TraceWriter(const TraceWriter&) = delete;

@@ -131,10 +131,28 @@ TEST_F(PlayProgram, AMalformedScriptExitsWithCode2NamingTheLine) {
   EXPECT_EQ(run.out, "");
 }
 
+TEST_F(PlayProgram, AnEmptyDataDirIsRefusedRatherThanMeaningThePlayersOwn) {
+  const fs::path home = root_ / "home";
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  const Finished run = Run({"play", "--data-dir", "", "--seconds", "0.1"});
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(run.exitCode, 2) << run.err;
+  EXPECT_NE(run.err.find("--data-dir"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(home / "inkroad"));
+}
+
+TEST_F(PlayProgram, TheHelpGivesBadContentItsOwnExitCode) {
+  const Finished run = Run({"play", "--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find("3 the game's content (a level, the configuration) cannot be used"), std::string::npos)
+      << run.out;
+}
+
 struct BadCommand {
   std::vector<std::string> arguments;
   const char* named;  ///< the error names this
 };
+void PrintTo(const BadCommand& c, std::ostream* os) { *os << testing::PrintToString(c.arguments); }
 
 class PlayProgramBadCommand : public PlayProgram, public testing::WithParamInterface<BadCommand> {};
 

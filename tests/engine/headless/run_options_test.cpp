@@ -11,6 +11,7 @@ struct TypedValue {
   const char* text;
   PrefValue value;
 };
+void PrintTo(const TypedValue& c, std::ostream* os) { *os << c.text; }
 
 class SetValueTyping : public testing::TestWithParam<TypedValue> {};
 
@@ -52,6 +53,7 @@ struct BadValue {
   const char* option;
   const char* text;
 };
+void PrintTo(const BadValue& c, std::ostream* os) { *os << c.option << " " << c.text; }
 
 class OptionValueErrors : public testing::TestWithParam<BadValue> {};
 
@@ -75,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadValue{"--set", "novalue"}, BadValue{"--set", "=5"}, BadValue{"--set", "big=3000000000"},
                     BadValue{"--screenshot", "shot.png"}, BadValue{"--screenshot", "soon:shot.png"},
                     BadValue{"--screenshot", "-1:shot.png"}, BadValue{"--screenshot", "1.5:"},
+                    BadValue{"--screenshot", "1e308:shot.png"},
                     BadValue{"--size", "1080"}, BadValue{"--size", "0x2220"}, BadValue{"--size", "1080x"},
                     BadValue{"--size", "wide x tall"}, BadValue{"--size", "20000x100"},
                     BadValue{"--size", "1080x-5"}));

@@ -40,6 +40,7 @@ class Reporter : public Component {
     }
     const Input& input = engine.services().Get<Input>();
     if (input.GetKeyDown("escape")) Log::Emit("escape");
+    if (input.GetKeyDown("p")) engine.time().timeScale = 0.0f;  // a pause panel
     const nlohmann::json at = {{"x", input.mousePosition().x}, {"y", input.mousePosition().y}};
     if (input.GetMouseButtonDown(0)) Log::Emit("down", at);
     if (input.GetMouseButtonUp(0)) Log::Emit("up", at);
@@ -219,6 +220,31 @@ TEST_F(HeadlessRun, PointerPositionsGoFromWorldUnitsToScreenPixelsThroughTheMain
   EXPECT_EQ(up[1]["t"], 1.217);
 }
 
+TEST_F(HeadlessRun, AFingerOffTheScreenIsHeldToItsEdge) {
+  options_.scriptPath = WriteScript("0.5 down 1000000 1\n0.6 move -40 -1000000\n0.7 up\n").string();
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const auto down = Events("down");
+  const auto up = Events("up");
+  ASSERT_EQ(down.size(), 1u);
+  ASSERT_EQ(up.size(), 1u);
+  EXPECT_EQ(down[0]["x"], 100.0);  // the screen is 100 x 200
+  EXPECT_EQ(down[0]["y"], 110.0);
+  EXPECT_EQ(up[0]["x"], 0.0);
+  EXPECT_EQ(up[0]["y"], 0.0);
+}
+
+TEST_F(HeadlessRun, APausedGameStopsNoneOfTheRunsClocks) {
+  // Time scale 0 from 0.25 s: the script, the trace, the screenshots and --seconds go on alike.
+  options_.scriptPath = WriteScript("0.25 key P\n1 down 0 0\n1.1 up\n").string();
+  options_.screenshots = {{1.5, root_ / "paused.png"}};
+  ASSERT_EQ(Run(), kRunDone) << errors_.str();
+  const auto down = Events("down");
+  ASSERT_EQ(down.size(), 1u);
+  EXPECT_EQ(down[0]["t"], 1.017);
+  EXPECT_TRUE(fs::exists(root_ / "paused.png"));
+  EXPECT_EQ(Trace().back()["t"], 2.0);
+}
+
 TEST_F(HeadlessRun, TheHintStrokeIsPressedAtHalfASecondAndFollowedOnePointPerFrame) {
   options_.hint = true;
   ASSERT_EQ(Run(), kRunDone) << errors_.str();
@@ -337,6 +363,7 @@ struct BadRequestCase {
   std::function<void(RunOptions&)> spoil;
   const char* named;  ///< the message names this
 };
+void PrintTo(const BadRequestCase& c, std::ostream* os) { *os << c.name; }
 
 class HeadlessRunBadRequest : public HeadlessRun, public testing::WithParamInterface<BadRequestCase> {};
 
@@ -356,9 +383,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadRequestCase{"ScreenshotAfterTheEnd", [](RunOptions& o) { o.screenshots = {{3.0, "late.png"}}; },
                        "late.png: the run ends"},
         BadRequestCase{"MissingScript", [](RunOptions& o) { o.scriptPath = "/no/such/script"; },
-                       "--script: cannot read /no/such/script"},
+                       "--script: /no/such/script: cannot read it"},
         BadRequestCase{"UnknownAdsMode", [](RunOptions& o) { o.ads = "primary=sometimes"; }, "--ads"},
-        BadRequestCase{"UnreadableNow", [](RunOptions& o) { o.now = "yesterday"; }, "--now"}),
+        BadRequestCase{"UnreadableNow", [](RunOptions& o) { o.now = "yesterday"; }, "--now"},
+        BadRequestCase{"ScriptIsAFolder", [](RunOptions& o) { o.scriptPath = "/tmp"; },
+                       "--script: /tmp: not a regular file"},
+        BadRequestCase{"ScriptIsADevice", [](RunOptions& o) { o.scriptPath = "/dev/zero"; },
+                       "--script: /dev/zero: not a regular file"},
+        BadRequestCase{"SecondsBeyondAFrameCount", [](RunOptions& o) { o.seconds = 1e18; }, "--seconds: 1e+18"},
+        BadRequestCase{"ScreenshotBeyondAFrameCount", [](RunOptions& o) { o.screenshots = {{1e308, "far.png"}}; },
+                       "far.png: the run ends"}),
     [](const testing::TestParamInfo<BadRequestCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HeadlessRun, ATraceThatCannotBeWrittenFailsTheRun) {

@@ -12,6 +12,7 @@ struct GoodLine {
   double time;
   Action action;
 };
+void PrintTo(const GoodLine& c, std::ostream* os) { *os << c.text; }
 
 class ScriptGoodLine : public testing::TestWithParam<GoodLine> {};
 
@@ -49,6 +50,7 @@ struct BadLine {
   const char* text;
   const char* problem;  ///< a part of the message that says what is wrong
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.text; }
 
 class ScriptBadLine : public testing::TestWithParam<BadLine> {};
 
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"2 pause 3", "no arguments"}, BadLine{"2 clock 3600", "+SECONDS"},
                     BadLine{"2 clock +soon", "+SECONDS"}, BadLine{"2 clock +-5", "+SECONDS"},
                     BadLine{"2 remote stkmn", "KEY=VALUE"}, BadLine{"2 remote =1", "KEY=VALUE"},
-                    BadLine{"2 ads", "MODES"}));
+                    BadLine{"2 ads", "MODES"}, BadLine{"1e18 down 1 2", "from 0 to 1e+06"},
+                    BadLine{"2 down 1e39 2", "within 1e+06"}, BadLine{"2 clock +1e300", "+SECONDS"}));
 
 TEST(Script, IgnoresCommentsAndBlankLinesAndKeepsLineNumbers) {
   const auto actions = Parse("# a whole-line comment\n\n   \n1 up # released\n  # indented comment\n2 buttons\n",
@@ -109,6 +112,23 @@ TEST(Script, ReadsAStreamAndNamesStandardInputInErrors) {
     FAIL() << "accepted an unknown action";
   } catch (const ScriptError& error) {
     EXPECT_NE(std::string(error.what()).find("standard input line 2"), std::string::npos) << error.what();
+  }
+}
+
+TEST(Script, RefusesAnOverlongLineAndAStreamThatDoesNotEnd) {
+  const std::string longLine = "1 tap " + std::string(kLongestLine, 'B') + "\n";
+  EXPECT_THROW(Parse("0 up\n" + longLine, "long.script"), ScriptError);
+  try {
+    Parse("0 up\n" + longLine, "long.script");
+  } catch (const ScriptError& error) {
+    EXPECT_NE(std::string(error.what()).find("long.script line 2: longer than"), std::string::npos) << error.what();
+  }
+  std::istringstream endless(std::string(kLargestScript + 1, '\n'));
+  try {
+    Parse(endless, "-");
+    FAIL() << "read a script larger than the limit";
+  } catch (const ScriptError& error) {
+    EXPECT_NE(std::string(error.what()).find("standard input: larger than"), std::string::npos) << error.what();
   }
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
+
+#include "tests/support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -14,12 +18,13 @@ std::vector<nlohmann::ordered_json> Lines(const std::string& text) {
   return lines;
 }
 
-TEST(TraceWriter, WritesEveryEventAsOneLineLedByGameTimeAndKind) {
+TEST(TraceWriter, WritesEveryEventAsOneLineLedByTheRunsTimeAndKind) {
   std::ostringstream out;
   Time time;
   {
     TraceWriter writer(out, time);
-    time.time = 1.0 / 60.0 * 31;  // frame 31
+    time.unscaledTime = 1.0 / 60.0 * 31;  // frame 31, with the game paused all along: its time stands
+    time.time = 0.0;
     Log::Emit("pref", {{"key", "CoinsCount"}, {"value", 250}});
     Log::Info("hello");
     writer.Write("end", {{"scene", "gameScene"}});
@@ -35,6 +40,19 @@ TEST(TraceWriter, WritesEveryEventAsOneLineLedByGameTimeAndKind) {
   EXPECT_EQ(lines[0]["value"], 250);
   EXPECT_EQ(lines[1]["text"], "hello");
   EXPECT_EQ(lines[2]["ev"], "end");
+}
+
+TEST(TraceWriter, EachLineIsInTheFileAsSoonAsItHappens) {
+  // A run killed halfway keeps what it traced so far: nothing waits in a buffer.
+  testing::TempDir dir;
+  const auto path = dir.path() / "trace.jsonl";
+  std::ofstream out(path);
+  Time time;
+  TraceWriter writer(out, time);
+  Log::Info("first");
+  std::ifstream in(path);
+  const std::string written(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(written.find("\"first\""), std::string::npos) << written;
 }
 
 TEST(TraceWriter, StopsListeningWhenGone) {

@@ -18,6 +18,7 @@ struct PointerCase {
   std::vector<std::function<void(Input&)>> events;
   bool down, up, held;
 };
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
 
 class PointerFrameTest : public ::testing::TestWithParam<PointerCase> {};
 

@@ -15,6 +15,7 @@ struct ScaleCase {
   float match;
   float expectedFactor;
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 
 class CanvasScaleTest : public ::testing::TestWithParam<ScaleCase> {};
 

@@ -16,6 +16,7 @@ struct LayoutCase {
   Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
   UiRect expected;  ///< inside a parent spanning (100,200)-(300,600)
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class RectLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
