@@ -1,5 +1,7 @@
 #include "content/game_configuration.h"
 
+#include <algorithm>
+
 #include "content/cars/car_prefabs.h"
 #include "game/state/settings_loader.h"
 
@@ -10,6 +12,15 @@ std::shared_ptr<const GameConfiguration> LoadGameConfiguration(const std::filesy
   configuration->general = game::LoadGeneralGameSettings(
       contentDir / "config" / "general_settings.json", [](const std::string& name) { return CarPrefab(name); });
   configuration->levels = LoadLevelCatalogue(contentDir);
+  const auto shellFile = contentDir / "config" / "shell_settings.json";
+  configuration->shell = game::LoadShellSettings(shellFile);
+  const auto& authored = configuration->levels.settings.game_levels;
+  const std::size_t listed = std::max(static_cast<std::size_t>(configuration->shell.menuLevelCount), authored.size());
+  configuration->menuLevels = configuration->levels.settings;
+  configuration->menuLevels.game_levels.clear();
+  for (std::size_t i = 0; i < listed && !authored.empty(); ++i) {
+    configuration->menuLevels.game_levels.push_back(authored[i % authored.size()]);
+  }
   return configuration;
 }
 

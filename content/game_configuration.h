@@ -8,12 +8,18 @@
 
 #include "content/levels/level_catalogue.h"
 #include "game/state/game_settings.h"
+#include "game/shell/shell_settings.h"
 
 namespace game::content {
 
 struct GameConfiguration {
   game::GeneralGameSettings general;
   LevelCatalogue levels;
+  game::ShellSettings shell;
+  /// The menu's level list: `shell.menuLevelCount` entries (or every authored level, if there are
+  /// more), the authored levels over and over, as the level loader plays any level number past
+  /// the last authored one.
+  game::GameLevelSettings menuLevels;
 };
 
 /// Reads `<content>/config/` and `<content>/levels/`; anything wrong is a game::ContentError

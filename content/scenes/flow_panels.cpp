@@ -11,21 +11,9 @@
 namespace game::content {
 namespace {
 
-using Operation = void (game::Game_scneManager::*)();
-
-/// A button action that runs `operation` on the manager while it lives, then `after`.
-std::function<void()> Call(game::Game_scneManager& manager, Operation operation, std::function<void()> after = {}) {
-  return [target = engine::Handle<game::Game_scneManager>(manager), operation, after = std::move(after)] {
-    if (game::Game_scneManager* live = target.get()) (live->*operation)();
-    if (after) after();
-  };
-}
-
-/// Home: the manager's part, then the scene change it leaves to the button.
+/// Home: the manager's part, then the scene change to the main menu it leaves to the button.
 std::function<void()> GoHome(game::Game_scneManager& manager, engine::SceneManager& scenes) {
-  // The "MainMenu" scene is only a camera so far and cannot start a level: until it can, home
-  // plays the game scene again.
-  return Call(manager, &game::Game_scneManager::ClickonHomeBtn, [&scenes] { scenes.LoadScene(kGameScene); });
+  return Call(manager, &game::Game_scneManager::ClickonHomeBtn, [&scenes] { scenes.LoadScene(kMainMenuScene); });
 }
 
 /// A hidden, dimmed panel over the level with a paper card of `cardSize` and a title.
@@ -97,7 +85,7 @@ engine::Object& AddFlowInterface(engine::Scene& scene, engine::Object& canvas, g
             Call(manager, &game::Game_scneManager::click_pauseBtn, [pause] {
               if (engine::Object* shown = pause.get()) shown->SetActive(true);
             }));
-  engine::Button& replay = AddButton(canvas, "ReplayButton", {{1.0f, 1.0f}, {-110, -110}, {150, 150}}, "\u21BB",
+  engine::Button& replay = AddButton(canvas, "ReplayButton", {{1.0f, 1.0f}, {-280, -110}, {150, 150}}, "\u21BB",
                                      Call(manager, &game::Game_scneManager::replayLevelinGame));
   replay.gameObject().SetActive(false);  // shown once the player starts drawing
   engine::Button& skip = AddButton(canvas, "SkipLevelButton", {{1.0f, 1.0f}, {-130, -270}, {220, 110}}, "SKIP",

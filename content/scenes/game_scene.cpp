@@ -4,8 +4,8 @@
 #include "content/scenes/main_camera.h"
 #include "content/scenes/pickup_displays.h"
 #include "content/scenes/scenes.h"
+#include "content/scenes/settings_panel.h"
 #include "content/scenes/ui_parts.h"
-#include "engine/platform/application.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "game/drawing/line_creator.h"
@@ -17,8 +17,6 @@ namespace game::content {
 namespace {
 
 const engine::Color kSky = engine::Color::FromRgba8(0xDCEFF5FF);  // pale sky
-/// The store's details page of an app, before its package identifier ("rate us").
-constexpr const char* kStoreDetailsPage = "https://play.google.com/store/apps/details?id=";
 
 /// The big "LEVEL N" banner of the level start: it shows, then fades away.
 engine::Text& AddStartBanner(engine::Object& canvas, engine::Tweens& tweens) {
@@ -50,13 +48,10 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   engine::Object& managerObject = scene.CreateObject("Game_scneManager");
   auto& manager = managerObject.AddComponent<game::Game_scneManager>();
   manager.generalGameSettings = &configuration->general;
-  manager.storeDetailsPage = kStoreDetailsPage;
+  manager.storeDetailsPage = configuration->shell.links.storeDetailsPage;
   engine::Object& replay = AddFlowInterface(scene, canvas, manager);
   AddPickupDisplays(canvas, manager);
-  if (auto* app = services.Find<engine::Application>()) {  // the only addresses the game may open
-    app->AllowUrl(configuration->general.moreGamesLink);
-    app->AllowUrl(kStoreDetailsPage + app->identifier());
-  }
+  AddSettings(scene, canvas, {{1.0f, 1.0f}, {-110, -110}, {150, 150}}, *configuration);
 
   engine::Object& loaderObject = scene.CreateObject("LevelGeneration");
   auto& loader = loaderObject.AddComponent<game::LevelGeneration>();

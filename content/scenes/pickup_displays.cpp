@@ -1,15 +1,11 @@
 #include "content/scenes/pickup_displays.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
-#include <SDL.h>
-
+#include "content/scenes/pictures.h"
 #include "content/scenes/ui_parts.h"
 #include "content/scenes/ui_world_point.h"
-#include "engine/render/painter.h"
-#include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/elements/element_prefabs.h"
@@ -31,32 +27,6 @@ constexpr Vec2 kKeySlotSize{120, 80};
 constexpr float kKeySlotSpacing = 135.0f;
 constexpr float kKeyPanelShownX = -30.0f;                      ///< right edge just inside the screen
 constexpr float kKeyPanelHiddenX = kKeyPanelSize.x + 40.0f;    ///< wholly beyond the right edge
-
-/// A picture of `sprite` filling `pixels`, drawn by SDL's software renderer with the game's own
-/// painter, transparent around the shape.
-std::shared_ptr<const engine::Texture> Picture(const engine::Sprite& sprite, engine::Color fill, engine::Color outline,
-                                               Vec2 pixels) {
-  engine::Image image(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.data(), image.width(), image.height(), 32,
-                                                            image.pitch(), SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (renderer) {
-    engine::Painter painter(std::make_shared<engine::RenderDevice>(engine::RenderDevice{renderer}));
-    const float outlineWidth = pixels.y * 0.06f;
-    const Vec2 size = sprite.size();
-    const float scale = std::min((pixels.x - 2 * outlineWidth) / size.x, (pixels.y - 2 * outlineWidth) / size.y);
-    engine::Affine2 toImage;  // local y up, image rows down, the shape centred
-    toImage.xAxis = {scale, 0.0f};
-    toImage.yAxis = {0.0f, -scale};
-    toImage.origin = pixels * 0.5f - toImage.xAxis * (sprite.boundsMin().x + size.x * 0.5f) -
-                     toImage.yAxis * (sprite.boundsMin().y + size.y * 0.5f);
-    sprite.Draw(painter, toImage, fill, outlineWidth, outline);
-    SDL_RenderFlush(renderer);
-    SDL_DestroyRenderer(renderer);
-  }
-  if (surface) SDL_FreeSurface(surface);
-  return std::make_shared<engine::Texture>(std::move(image));
-}
 
 struct CoinCounter {
   Object& counter;

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "game/menu/panel_pop_in.h"
 
 namespace game::content {
 
@@ -45,6 +46,30 @@ engine::Object& AddPanel(engine::Object& parent, const std::string& name, const 
   return object;
 }
 
+engine::Object& AddCard(engine::Object& parent, const std::string& name, const UiPlace& place) {
+  constexpr engine::Vec2 kShadowOffset{14.0f, -16.0f};
+  AddPanel(parent, name + "Shadow", {place.anchor, place.position + kShadowOffset, place.size}, palette::kShadow)
+      .GetComponent<engine::UiImage>()
+      ->outlineWidth = 0.0f;
+  return AddPanel(parent, name, place, palette::kPaper);
+}
+
+engine::Object& AddPoppingCard(engine::Object& panel, const std::string& name, engine::Vec2 size) {
+  engine::Object& holder = AddElement(panel, name + "Holder", {{0.5f, 0.5f}, {0, 0}, size});
+  holder.AddComponent<game::PanelPopIn>();
+  return AddCard(holder, name, {{0.5f, 0.5f}, {0, 0}, size});
+}
+
+engine::Object& AddPicture(engine::Object& parent, const std::string& name, const UiPlace& place,
+                           std::shared_ptr<const engine::Texture> picture) {
+  engine::Object& object = AddElement(parent, name, place);
+  auto& image = object.AddComponent<engine::UiImage>();
+  image.sprite = std::move(picture);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return object;
+}
+
 engine::Text& AddLabel(engine::Object& parent, const std::string& name, const UiPlace& place, const std::string& text,
                        float fontSize, engine::Color color) {
   engine::Object& object = AddElement(parent, name, place);
@@ -67,6 +92,16 @@ engine::Button& AddButton(engine::Object& parent, const std::string& name, const
   button.AddListener(std::move(onClick));
   AddLabel(object, name + "Caption", {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size}, caption, place.size.y * 0.45f,
            palette::kPaper);
+  return button;
+}
+
+engine::Button& AddIconButton(engine::Object& parent, const std::string& name, const UiPlace& place,
+                              std::shared_ptr<const engine::Texture> icon, std::function<void()> onClick,
+                              engine::Color color) {
+  engine::Object& object = AddPanel(parent, name, place, color);
+  auto& button = object.AddComponent<engine::Button>();
+  button.AddListener(std::move(onClick));
+  AddPicture(object, name + "Icon", {{0.5f, 0.5f}, {0.0f, 0.0f}, place.size * 0.62f}, std::move(icon));
   return button;
 }
 

@@ -3,11 +3,14 @@
 // round-cornered buttons, in one palette so every screen looks of a piece.
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/base/handle.h"
 #include "engine/base/math.h"
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -21,6 +24,8 @@ inline const engine::Color kShadowPanel = engine::Color::FromRgba8(0x2B2D42B0);
 inline const engine::Color kDim = engine::Color::FromRgba8(0x2B2D4299);       ///< behind a panel over the level
 inline const engine::Color kFrame = engine::Color::FromRgba8(0xE8EEF2FF);     ///< an empty picture area
 inline const engine::Color kGo = engine::Color::FromRgba8(0x5CC28AFF);        ///< the button that moves on
+inline const engine::Color kLocked = engine::Color::FromRgba8(0xC5C9D3FF);    ///< what cannot be used yet
+inline const engine::Color kShadow = engine::Color::FromRgba8(0x2B2D4240);    ///< the soft shadow under a card
 }  // namespace palette
 
 /// Where an element sits inside its parent: anchored at `anchor` (0..1 of the parent), with its
@@ -31,6 +36,15 @@ struct UiPlace {
   engine::Vec2 size{100.0f, 100.0f};
 };
 
+/// A button action that runs `operation` on `target` while it lives, then `after` (if any).
+template <class T>
+std::function<void()> Call(T& target, void (T::*operation)(), std::function<void()> after = {}) {
+  return [live = engine::Handle<T>(target), operation, after = std::move(after)] {
+    if (T* component = live.get()) (component->*operation)();
+    if (after) after();
+  };
+}
+
 /// A screen-space canvas on the 1080x1920 reference, matched on width.
 engine::Object& AddCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
 /// A plain UI element (RectTransform only) under `parent`.
@@ -39,6 +53,13 @@ engine::Object& AddElement(engine::Object& parent, const std::string& name, cons
 engine::Object& AddBackdrop(engine::Object& parent, const std::string& name, engine::Color color);
 /// A rounded panel.
 engine::Object& AddPanel(engine::Object& parent, const std::string& name, const UiPlace& place, engine::Color color);
+/// A white card with the dark outline over a soft shadow offset down and to the right.
+engine::Object& AddCard(engine::Object& parent, const std::string& name, const UiPlace& place);
+/// A card of `size` centred on `panel` that pops in each time the panel is shown.
+engine::Object& AddPoppingCard(engine::Object& panel, const std::string& name, engine::Vec2 size);
+/// A picture filling `place`, keeping its aspect; it takes no taps.
+engine::Object& AddPicture(engine::Object& parent, const std::string& name, const UiPlace& place,
+                           std::shared_ptr<const engine::Texture> picture);
 /// A bold label filling `place`.
 engine::Text& AddLabel(engine::Object& parent, const std::string& name, const UiPlace& place, const std::string& text,
                        float fontSize, engine::Color color = palette::kInk);
@@ -46,5 +67,9 @@ engine::Text& AddLabel(engine::Object& parent, const std::string& name, const Ui
 engine::Button& AddButton(engine::Object& parent, const std::string& name, const UiPlace& place,
                           const std::string& caption, std::function<void()> onClick,
                           engine::Color color = palette::kButton);
+/// A round-cornered button showing `icon` (and no caption).
+engine::Button& AddIconButton(engine::Object& parent, const std::string& name, const UiPlace& place,
+                              std::shared_ptr<const engine::Texture> icon, std::function<void()> onClick,
+                              engine::Color color = palette::kButton);
 
 }  // namespace game::content

@@ -88,12 +88,13 @@ TEST_F(FlowPanelsTest, PauseOpensItsPanelAndFreezesResumeClosesItAndKeepsTheGame
   EXPECT_EQ(engine_.time().timeScale, 1.0f);
 }
 
-TEST_F(FlowPanelsTest, EachNavigationButtonStartsAFreshAttemptAndSkipWaitsForItsAd) {
+TEST_F(FlowPanelsTest, EachNavigationButtonLeavesTheAttemptForItsSceneAndSkipWaitsForItsAd) {
   const struct {
     const char* button;
-    bool loads;  ///< skip loads only when its rewarded ad pays out, and no ad is ready here
-  } rows[] = {{"NextLevelButton", true},  {"HomeButton", true},      {"RestartButton", true}, {"SkipButton", false},
-              {"FailedHomeButton", true}, {"PauseHomeButton", true}, {"ReplayButton", true}};
+    const char* leadsTo;  ///< skip loads only when its rewarded ad pays out, and no ad is ready here
+  } rows[] = {{"NextLevelButton", kGameScene},      {"HomeButton", kMainMenuScene},   {"RestartButton", kGameScene},
+              {"SkipButton", nullptr},              {"FailedHomeButton", kMainMenuScene},
+              {"PauseHomeButton", kMainMenuScene}, {"ReplayButton", kGameScene}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.button);
     const engine::Handle<game::Game_scneManager> before(manager());
@@ -104,10 +105,15 @@ TEST_F(FlowPanelsTest, EachNavigationButtonStartsAFreshAttemptAndSkipWaitsForIts
     const int loads = sceneLoads_;
     Tap(row.button);
     Run(2 * kFrame);
-    EXPECT_EQ(sceneLoads_ - loads, row.loads ? 1 : 0);
-    EXPECT_EQ(!before, row.loads) << "a load replaces the manager with the scene";
-    if (row.loads) {
+    EXPECT_EQ(sceneLoads_ - loads, row.leadsTo ? 1 : 0);
+    EXPECT_EQ(!before, row.leadsTo != nullptr) << "a load replaces the manager with the scene";
+    if (row.leadsTo) {
+      EXPECT_EQ(scene().name(), row.leadsTo);
       EXPECT_EQ(engine_.time().timeScale, 1.0f);
+    }
+    if (scene().name() != kGameScene) {  // back to a level for the next button
+      engine_.scenes().LoadScene(kGameScene);
+      Run(0.1f);
     }
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A headless engine wired as the app wires it (screen, platform, saved store, input, UI, sounds,
 // outside services) on a fresh data directory, with every call the audio device makes to its
-// output written down and every sound and toast of the trace collected.
+// output written down and every event of the trace collected.
 
 #include <functional>
 #include <memory>
@@ -46,6 +46,7 @@ class ShellEngine {
     sdk.dataDir = dataDir_.path();
     engine::InstallSdk(engine_, sdk);
     trace_ = engine::Log::Listen([this](const nlohmann::json& event) {
+      events.push_back(event);
       if (event["ev"] == "sound") sounds.push_back(event);
       if (event["ev"] == "toast") toasts.push_back(event["text"].get<std::string>());
     });
@@ -78,6 +79,22 @@ class ShellEngine {
     for (float run = 0.0f; run < seconds - 1e-4f; run += kFrame) engine_.RunFrame(kFrame);
   }
 
+  /// The trace's events of one kind ("design", "scene", "url", ...), in order.
+  std::vector<nlohmann::json> EventsOf(const std::string& ev) const {
+    std::vector<nlohmann::json> found;
+    for (const auto& event : events) {
+      if (event["ev"] == ev) found.push_back(event);
+    }
+    return found;
+  }
+  /// One field of every event of kind `ev`, as text: Fields("design", "id").
+  std::vector<std::string> Fields(const std::string& ev, const std::string& field) const {
+    std::vector<std::string> texts;
+    for (const auto& event : EventsOf(ev)) texts.push_back(event[field].get<std::string>());
+    return texts;
+  }
+
+  std::vector<nlohmann::json> events;    ///< every event of the trace
   std::vector<std::string> outputCalls;  ///< "play 3 click volume 1.00 once", "stop 2", ...
   std::vector<nlohmann::json> sounds;    ///< the trace's sound events
   std::vector<std::string> toasts;       ///< the text of every toast traced

@@ -1,0 +1,25 @@
+#include "game/shell/shell_actions.h"
+
+#include "engine/platform/application.h"
+#include "engine/sdk/analytics.h"
+#include "game/shell/audio_manager.h"
+
+namespace game {
+
+void SendDesignEvent(engine::ServiceRegistry& services, const std::string& id) {
+  if (auto* analytics = services.Find<engine::Analytics>()) analytics->DesignEvent(id);
+}
+
+void PlayClick() {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->playClikAudio();
+}
+
+void OpenLink(engine::ServiceRegistry& services, const std::string& url) {
+  if (auto* app = services.Find<engine::Application>()) app->OpenURL(url);
+}
+
+void OpenStorePage(engine::ServiceRegistry& services, const std::string& detailsPage) {
+  if (auto* app = services.Find<engine::Application>()) app->OpenURL(detailsPage + app->identifier());
+}
+
+}  // namespace game
