@@ -188,6 +188,7 @@ TEST(ContentMutation, EveryDamagedFileIsLoadedOrRefusedWithAMessage) {
     engine::testing::TempDir dir;
     fs::create_directories(dir.path() / "config");
     fs::create_directories(dir.path() / "levels");
+    fs::copy_file(kContent / "config" / "shell_settings.json", dir.path() / "config" / "shell_settings.json");
     const fs::path level = levels[choose() % levels.size()];
     json oneLevel = levelList;
     oneLevel["game_levels"] = {{{"level_name", "Mutant"}, {"levelPrefab", level.string()}}};
