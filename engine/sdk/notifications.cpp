@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/device_time.h"
+#include "engine/sdk/small_file.h"
 
 namespace engine {
 namespace {
@@ -60,10 +61,15 @@ void LocalNotifications::Poll() {
 }
 
 void LocalNotifications::Load() {
-  std::ifstream in(file_);
-  if (!in) return;  // none kept yet
+  const SmallFile found = ReadSmallFile(file_, kLargestFile);
+  if (found.kind == SmallFile::Kind::Missing) return;  // none kept yet
+  if (found.kind == SmallFile::Kind::Refused) {
+    Log::Error("notifications: " + file_.string() + " cannot be read (" + found.problem +
+               "); starting with no reminders");
+    return;
+  }
   try {
-    const nlohmann::json document = nlohmann::json::parse(in);
+    const nlohmann::json document = nlohmann::json::parse(found.text);
     for (const auto& entry : document.at("notifications")) {
       pending_.push_back({entry.at("id").get<int>(), entry.at("title").get<std::string>(),
                           entry.at("text").get<std::string>(),

@@ -5,6 +5,7 @@
 // a "notify" event (what "fire") and leaves the list. Scheduling and cancelling emit "notify" too.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,8 +26,12 @@ class LocalNotifications {
  public:
   using Now = std::function<std::chrono::system_clock::time_point()>;
 
+  /// Reminder files larger than this are not read.
+  static constexpr std::uintmax_t kLargestFile = 1u << 20;
+
   /// Reads the reminders kept by earlier runs. A damaged file is logged and moved aside to
-  /// `notifications.json.damaged`; the list then starts empty.
+  /// `notifications.json.damaged`; one that is not a regular file of at most kLargestFile bytes
+  /// is logged and left alone. Either way the list starts empty.
   LocalNotifications(std::filesystem::path dataDir, Now now);
 
   /// Starts the service for this run: cancels every pending reminder of the app.

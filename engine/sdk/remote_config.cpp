@@ -1,8 +1,5 @@
 #include "engine/sdk/remote_config.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
@@ -10,14 +7,6 @@
 
 namespace engine {
 namespace {
-
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 /// The values of a flat JSON object of strings, or why the text is not one.
 std::map<std::string, std::string, std::less<>> ParseValues(const std::string& text) {
@@ -60,7 +49,18 @@ void RemoteConfig::Poll(double seconds) {
 }
 
 void RemoteConfig::CheckFile() {
-  const std::optional<std::string> text = ReadText(file_);
+  const std::optional<FileStamp> stamp = StampOf(file_);
+  if (looked_ && stamp == lastStamp_) return;  // unchanged: not read again
+  looked_ = true;
+  lastStamp_ = stamp;
+  const SmallFile found = ReadSmallFile(file_, kLargestFile);
+  if (found.kind == SmallFile::Kind::Refused) {
+    Log::Error("remote configuration: " + file_.string() + " cannot be read (" + found.problem +
+               "); keeping the values read before");
+    return;
+  }
+  const std::optional<std::string> text =
+      found.kind == SmallFile::Kind::Read ? std::optional<std::string>(found.text) : std::nullopt;
   if (text == lastText_) return;
   const bool firstLook = !lastText_.has_value();
   lastText_ = text;

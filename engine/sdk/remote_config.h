@@ -2,8 +2,9 @@
 // Remote configuration of the analytics service: string values by key, read from
 // `remote_config.json` in the data directory (one flat JSON object of strings), checked for a
 // change about once a second, and set by scripts. A change, and the first good read, fire the
-// change notification at a later frame. A malformed file is logged and ignored: the values read
-// before stay in force.
+// change notification at a later frame. The file is read again only when it changed (its size,
+// time or identity), and only when it is a regular file of at most kLargestFile bytes. A malformed
+// or unreadable file is logged once and ignored: the values read before stay in force.
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/base/subscription.h"
+#include "engine/sdk/small_file.h"
 
 namespace engine {
 
@@ -23,6 +25,7 @@ class MainThreadQueue;
 class RemoteConfig {
  public:
   static constexpr double kCheckInterval = 1.0;  ///< seconds between looks at the file
+  static constexpr std::uintmax_t kLargestFile = 1u << 20;
 
   /// Keeps a change listener registered; dropping it unregisters.
   using Subscription = engine::Subscription;
@@ -51,6 +54,8 @@ class RemoteConfig {
   std::filesystem::path file_;
   MainThreadQueue& queue_;
   std::optional<double> lastCheck_;
+  bool looked_ = false;                  ///< the file has been looked at once
+  std::optional<FileStamp> lastStamp_;   ///< the file at the last look (nullopt: no file)
   std::optional<std::string> lastText_;  ///< the file's text at the last check (nullopt: no file)
   std::map<std::string, std::string, std::less<>> fileValues_;
   std::map<std::string, std::string, std::less<>> setValues_;

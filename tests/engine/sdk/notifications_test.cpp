@@ -1,6 +1,7 @@
 #include "engine/sdk/notifications.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -83,6 +84,23 @@ TEST_F(NotificationsTest, AReminderFiresOnceItsTimeHasCome) {
   ASSERT_EQ(notify.size(), 2u);
   EXPECT_EQ(notify[1]["what"], "fire");
   EXPECT_EQ(notify[1]["text"], "Your car is all set, come back.");
+}
+
+TEST_F(NotificationsTest, AFifoOrADeviceInPlaceOfTheFileIsLeftAloneAndTheListStartsEmpty) {
+  const auto file = dir.path() / "notifications.json";
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "a link to /dev/zero");
+    std::filesystem::remove(file);
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_symlink("/dev/zero", file);
+    }
+    LogCapture log;
+    EXPECT_TRUE(Open().pending().empty());
+    EXPECT_TRUE(log.Contains("notifications.json cannot be read (not a regular file)"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "notifications.json.damaged"));
+  }
 }
 
 TEST_F(NotificationsTest, ADamagedFileIsMovedAsideAndTheListStartsEmpty) {

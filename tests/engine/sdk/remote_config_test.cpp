@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
+#include <functional>
 
 #include "engine/sdk/main_thread_queue.h"
 #include "tests/engine/sdk/sdk_test_support.h"
@@ -81,6 +85,59 @@ TEST_F(RemoteConfigTest, AMalformedFileIsLoggedAndIgnored) {
     EXPECT_EQ(remote.GetRemoteValue("enableAds", "1"), "0");
   }
   EXPECT_EQ(changes, 1);
+}
+
+/// Puts something other than a small regular file where the configuration goes.
+struct Unreadable {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+  const char* problem;
+};
+
+TEST_F(RemoteConfigTest, OnlyASmallRegularFileIsReadAndNothingElseHoldsTheGameUp) {
+  WriteFile(R"({"enableAds": "0"})");
+  At(0.0);
+  const auto file = dir.path() / "remote_config.json";
+  const Unreadable cases[] = {
+      {"a link to an endless device", [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); },
+       "not a regular file"},
+      {"a FIFO no one writes", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "not a regular file"},
+      {"a folder", [](const auto& f) { std::filesystem::create_directory(f); }, "not a regular file"},
+      {"a huge file",
+       [](const auto& f) { std::ofstream(f) << R"({"enableAds": ")" << std::string(2u << 20, '1') << "\"}"; },
+       "larger than 1048576 bytes"},
+  };
+  double seconds = 0.0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file);
+    c.make(file);
+    LogCapture log;
+    At(seconds += 1.0);
+    At(seconds += 1.0);  // unchanged: neither read nor reported again
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find(c.problem), std::string::npos) << log.lines()[0];
+    EXPECT_EQ(remote.GetRemoteValue("enableAds", "1"), "0");
+  }
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(RemoteConfigTest, TheFileIsReadAgainOnlyWhenItChanged) {
+  WriteFile(R"({"enableAds": "0"})");
+  At(0.0);
+  const auto file = dir.path() / "remote_config.json";
+  const auto written = std::filesystem::last_write_time(file);
+  // The same file, size and time with other bytes: a look that reads it would see them.
+  {
+    std::fstream same(file, std::ios::in | std::ios::out);
+    same << R"({"enableAds": "1"})";
+  }
+  std::filesystem::last_write_time(file, written);
+  At(1.0);
+  EXPECT_EQ(remote.GetRemoteValue("enableAds", "x"), "0");
+  std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+  At(2.0);
+  EXPECT_EQ(remote.GetRemoteValue("enableAds", "x"), "1");
 }
 
 TEST_F(RemoteConfigTest, AValueSetAtRunTimeFiresAndHoldsOverTheFile) {
