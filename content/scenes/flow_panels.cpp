@@ -85,7 +85,7 @@ engine::Object& AddFlowInterface(engine::Scene& scene, engine::Object& canvas, g
             Call(manager, &game::Game_scneManager::click_pauseBtn, [pause] {
               if (engine::Object* shown = pause.get()) shown->SetActive(true);
             }));
-  engine::Button& replay = AddButton(canvas, "ReplayButton", {{1.0f, 1.0f}, {-280, -110}, {150, 150}}, "\u21BB",
+  engine::Button& replay = AddButton(canvas, "ReplayButton", {{1.0f, 1.0f}, {-330, -270}, {130, 130}}, "\u21BB",
                                      Call(manager, &game::Game_scneManager::replayLevelinGame));
   replay.gameObject().SetActive(false);  // shown once the player starts drawing
   engine::Button& skip = AddButton(canvas, "SkipLevelButton", {{1.0f, 1.0f}, {-130, -270}, {220, 110}}, "SKIP",

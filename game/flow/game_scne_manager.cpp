@@ -244,7 +244,8 @@ void Game_scneManager::ClickonHomeBtn() {
   RestoreTimeScale();
   SendDesignEvent("Game:HomeBtnPressed");
   PlayOnAudioManager(&AudioManager::playClikAudio);
-  // The picked-up counts are left alone: the next failure, next, replay, restart or skip clears them.
+  // The attempt is over: coins and keys picked up but not committed must not count in the next one.
+  ClearPickedUp();
 }
 
 void Game_scneManager::click_pauseBtn() {

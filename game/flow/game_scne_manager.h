@@ -93,7 +93,8 @@ class Game_scneManager : public SceneFlow {
   void skipCurentLevel_btn();
   /// The skip reward: plays the level after the highest one reached.
   void SkipCurrentLevel();
-  /// Home: restores the time scale and clicks; the button itself starts the scene change.
+  /// Home: restores the time scale, clicks and clears this attempt's pick-ups; the button itself
+  /// loads the main menu.
   void ClickonHomeBtn();
   /// Pause: the game freezes 0.1 s of game time later, unless a resume comes first.
   void click_pauseBtn();

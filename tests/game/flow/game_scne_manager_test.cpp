@@ -433,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"InLevelReplay", &Game_scneManager::replayLevelinGame, "Game:Replay:BtnPressed", 1, true, true},
         NavigationCase{"RestartAfterFailure", &Game_scneManager::restartLevelatEnd, "Game:LevelFailedReplay:BtnPressed",
                        1, true, true},
-        NavigationCase{"Home", &Game_scneManager::ClickonHomeBtn, "Game:HomeBtnPressed", 0, false, false}),
+        NavigationCase{"Home", &Game_scneManager::ClickonHomeBtn, "Game:HomeBtnPressed", 0, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameScneManagerTest, TheLevelListAndMoreGamesSendTheirEventsAndTheStoreLinksOpen) {
