@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/main_camera.h"
+#include "content/scenes/menu_demo.h"
 #include "content/scenes/pictures.h"
 #include "content/scenes/settings_panel.h"
 #include "content/scenes/ui_parts.h"
@@ -105,6 +106,7 @@ Object& AddLevelPanel(Object& canvas, game::MainSCgmManager& menu, game::MainLev
 
 void BuildMainMenu(engine::Scene& scene, const std::shared_ptr<const GameConfiguration>& configuration) {
   AddMainCamera(scene, kMainMenuBackground);
+  AddMenuDemo(scene);
   auto& menu = scene.CreateObject("MainSCgmManager").AddComponent<game::MainSCgmManager>();
   menu.general_gamesettings = &configuration->general;
   menu.links = &configuration->shell.links;
