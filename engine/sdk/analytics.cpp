@@ -1,5 +1,7 @@
 #include "engine/sdk/analytics.h"
 
+#include <utility>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -78,5 +80,7 @@ void Analytics::Flush() {
   failing_ = false;
   waiting_.clear();
 }
+
+bool Analytics::Initialize() { return !std::exchange(initialized_, true); }
 
 }  // namespace engine

@@ -39,6 +39,10 @@ class Analytics {
                         std::string_view part3 = {});
   void ResourceEvent(ResourceFlow flow, std::string_view currency, float amount, std::string_view itemType,
                      std::string_view itemId);
+  /// Marks the service started: true the first time, false after (the start-up component sits in
+  /// every scene, but the service starts once per run).
+  bool Initialize();
+
   /// The engine's own custom analytics event (a line in the file only).
   void CustomEvent(std::string_view name);
 
@@ -53,6 +57,7 @@ class Analytics {
   Now now_;
   std::vector<std::string> waiting_;
   bool failing_ = false;  ///< the last write failed (logged once)
+  bool initialized_ = false;
 };
 
 std::string_view ProgressionStatusName(ProgressionStatus status);

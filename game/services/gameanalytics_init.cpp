@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/runtime/engine.h"
+#include "engine/sdk/analytics.h"
 #include "game/state/constants.h"
 
 namespace game {
@@ -28,6 +29,9 @@ void GameanalyticsInit::OnEnable() {
 }
 
 void GameanalyticsInit::Start() {
+  // Every scene holds a start-up component; the service starts with the first.
+  engine::Analytics* analytics = services().Find<engine::Analytics>();
+  if (!analytics || !analytics->Initialize()) return;
   engine::Log::Info("analytics: initialised");
   // A starting service fetches its remote configuration rather than waiting for the next poll;
   // a good read fires the notification registered above.

@@ -4,7 +4,8 @@
 // configuration.
 //
 //   OnEnable   registers GARemoteConfigs with the remote configuration's change notification
-//   Start      initialises the service: the remote configuration is read at once
+//   Start      initialises the service, once per run (every scene holds this component): the
+//              remote configuration is read at once
 //   OnDisable  removes the registration
 //
 // The remote values take effect at the next check of whoever reads them ("1" switches a feature

@@ -1,5 +1,6 @@
 #include "game/services/gameanalytics_init.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -84,6 +85,14 @@ TEST_F(GameanalyticsInitTest, AChangedFileIsPickedUpAtTheNextCheck) {
   services_.RunFrames(static_cast<int>(engine::RemoteConfig::kCheckInterval * 60) + 2);
   EXPECT_EQ(Constants::showAllAds, "0");
   EXPECT_EQ(Constants::stickmanCheckpoint, "0");
+}
+
+TEST_F(GameanalyticsInitTest, TheServiceStartsOnceHoweverManyScenesLoad) {
+  engine::LogCapture log;
+  Start();
+  Start();  // the next scene brings its own start-up component
+  services_.RunFrames(2);
+  EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "analytics: initialised"), 1);
 }
 
 TEST_F(GameanalyticsInitTest, ADisabledComponentNoLongerListens) {
