@@ -10,10 +10,10 @@ ShellSettings LoadShellSettings(const std::filesystem::path& file) {
   const JsonFields links = root.Object("links");
   links.RejectUnknownFields({"privacyPolicy", "storeDetailsPage", "instagramProfile", "facebookPage"});
   ShellSettings settings;
-  settings.links.privacyPolicy = links.String("privacyPolicy");
-  settings.links.storeDetailsPage = links.String("storeDetailsPage");
-  settings.links.instagramProfile = links.String("instagramProfile");
-  settings.links.facebookPage = links.String("facebookPage");
+  settings.links.privacyPolicy = links.Link("privacyPolicy");
+  settings.links.storeDetailsPage = links.Link("storeDetailsPage");
+  settings.links.instagramProfile = links.Link("instagramProfile");
+  settings.links.facebookPage = links.Link("facebookPage");
   settings.MaxFPSRate = root.Int("MaxFPSRate");
   settings.menuLevelCount = root.Int("menuLevelCount");
   if (settings.MaxFPSRate < 1) root.Fail("MaxFPSRate", "must be at least 1");

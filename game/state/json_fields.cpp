@@ -143,6 +143,14 @@ std::string JsonFields::String(std::string_view key) const {
   return value.get<std::string>();
 }
 
+std::string JsonFields::Link(std::string_view key) const {
+  const std::string link = String(key);
+  const bool fine = (link.starts_with("https://") || link.starts_with("market://")) &&
+                    link.find_first_of(" \t\r\n") == std::string::npos;
+  if (!fine) Fail(key, "expected a link starting with https:// or market://, not \"" + link + "\"");
+  return link;
+}
+
 engine::Vec2 JsonFields::AsVec2() const {
   if (!node_.is_array() || node_.size() != 2 || !FitsFloat(node_[0]) || !FitsFloat(node_[1])) {
     Fail("expected a point [x, y]");

@@ -48,6 +48,9 @@ class JsonFields {
   float Float(std::string_view key) const;
   bool Bool(std::string_view key) const;
   std::string String(std::string_view key) const;
+  /// An address the game may open: "https://…", or the app store's own "market://…" (never a
+  /// local file, a script or another program's scheme).
+  std::string Link(std::string_view key) const;
   /// [x, y] in world units.
   engine::Vec2 Vec2(std::string_view key) const;
   /// "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] with channels 0..1.

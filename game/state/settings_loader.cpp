@@ -51,7 +51,7 @@ GeneralGameSettings LoadGeneralGameSettings(const std::filesystem::path& file, c
                             "test_Mode", "click_sound", "shopCarsList"});
   GeneralGameSettings settings;
   settings.MaxLevel = root.Int("MaxLevel");
-  settings.moreGamesLink = root.String("moreGamesLink");
+  settings.moreGamesLink = root.Link("moreGamesLink");
   settings.instagram_username = root.String("instagram_username");
   settings.facebook_page_ID = root.String("facebook_page_ID");
   settings.gameId = root.String("gameId");

@@ -55,6 +55,7 @@ struct BrokenGeneral {
   const char* replace;
   const char* error;  ///< the JSON path and problem the message must name
 };
+void PrintTo(const BrokenGeneral& broken, std::ostream* os) { *os << broken.what; }
 
 class BrokenGeneralSettings : public SettingsFile, public ::testing::WithParamInterface<BrokenGeneral> {};
 
@@ -81,7 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     "$.shopCarsList[1].carPrefab: no car template named \"bus\""},
                       BrokenGeneral{"bad JSON", "\"MaxLevel\": 5,", "\"MaxLevel\": 5,,", "not valid JSON"},
                       BrokenGeneral{"no cars", "\"shopCarsList\": [", "\"shopCarsList\": [], \"x\": [",
-                                    "$.x: unknown field"}));
+                                    "$.x: unknown field"},
+                      BrokenGeneral{"a link to a local file", "\"https://example.org/dev\"", "\"file:///etc/passwd\"",
+                                    "$.moreGamesLink: expected a link starting with https://"},
+                      BrokenGeneral{"a number beyond a double", "\"coinCost\": 300", "\"coinCost\": 1e400",
+                                    "$.shopCarsList[1].coinCost: not valid JSON"},
+                      BrokenGeneral{"an integer beyond an int", "\"coinCost\": 300",
+                                    "\"coinCost\": 18446744073709551615", "$.shopCarsList[1].coinCost: expected an integer"}));
 
 TEST_F(SettingsFile, ReadsTheLevelListWithItsTemplates) {
   const GameLevelSettings levels = LoadGameLevelSettings(
