@@ -68,6 +68,7 @@ struct WaitCase {
   float seconds;
   bool realtime;
   int framesOfTenthUntilDone;  ///< -1: not within 20 frames
+  bool delayedCall = false;    ///< an Invoke of that delay instead of a routine's wait
 };
 void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }  // names, not bytes, in test lists
 
@@ -84,7 +85,11 @@ TEST_P(Waiting, WaitEndsOnTheFirstFrameItsTimeHasPassed) {
     }
     steps.push_back("done");
   };
-  scheduler.Start(host.trackedId(), routine(steps, c.seconds, c.realtime));
+  if (c.delayedCall) {
+    scheduler.Invoke({host.trackedId(), "done"}, [this] { steps.push_back("done"); }, c.seconds);
+  } else {
+    scheduler.Start(host.trackedId(), routine(steps, c.seconds, c.realtime));
+  }
   int frames = 0;
   while (steps.empty() && frames < 20) {
     Frame(0.1f);
@@ -98,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Waits, Waiting,
                                            WaitCase{"ZeroWaitsOneFrame", 1.0f, 0.0f, false, 1},
                                            WaitCase{"HalfSpeed", 0.5f, 0.3f, false, 6},
                                            WaitCase{"FrozenGameTime", 0.0f, 0.3f, false, -1},
-                                           WaitCase{"RealTimeWhileFrozen", 0.0f, 0.3f, true, 3}),
+                                           WaitCase{"RealTimeWhileFrozen", 0.0f, 0.3f, true, 3},
+                                           // 0.3f is a little more than three frames of 0.1f summed
+                                           WaitCase{"DelayedCallOnAFrameBoundary", 1.0f, 0.3f, false, 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SchedulerTest, WaitUntilResumesOnTheFirstFrameItsConditionHolds) {

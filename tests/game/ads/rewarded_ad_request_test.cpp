@@ -26,6 +26,7 @@ struct RequestCase {
   RewardedAdGate gate;
   const char* expectedNet;  ///< the network that shows the ad, or nullptr: the fallback
 };
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardedAdRequestTest : public ::testing::TestWithParam<RequestCase> {};
 

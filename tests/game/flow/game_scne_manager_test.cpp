@@ -162,6 +162,7 @@ struct CommitCase {
   int savedCoins, savedKeys, pickedCoins, pickedKeys;
   int expectCoins, expectKeys;
 };
+void PrintTo(const CommitCase& c, std::ostream* os) { *os << "saved " << c.savedCoins << " coins " << c.savedKeys << " keys, picked " << c.pickedCoins << " coins " << c.pickedKeys << " keys"; }
 
 class WinCommits : public GameScneManagerTest, public ::testing::WithParamInterface<CommitCase> {};
 
@@ -212,6 +213,7 @@ TEST_F(GameScneManagerTest, ALossCommitsNothingAndClearsThePickedUpCounts) {
 struct FreeHintCase {
   int level, firstTimeLoseBefore, expect;
 };
+void PrintTo(const FreeHintCase& c, std::ostream* os) { *os << "level " << c.level << ", first loss " << c.firstTimeLoseBefore; }
 
 class FreeHintOnLoss : public GameScneManagerTest, public ::testing::WithParamInterface<FreeHintCase> {};
 
@@ -244,6 +246,7 @@ TEST_F(GameScneManagerTest, ADestructionAfterTheWinIsIgnoredButTheLateLossStillC
 struct LossCounterCase {
   int before, wrapAt, expect;
 };
+void PrintTo(const LossCounterCase& c, std::ostream* os) { *os << c.before << " losses, wrap at " << c.wrapAt; }
 
 class LossCounter : public GameScneManagerTest, public ::testing::WithParamInterface<LossCounterCase> {};
 
@@ -272,6 +275,7 @@ struct TimelineCase {
   float chanceAt;                       ///< when the interstitial chance is taken
   std::vector<std::string> progression;  ///< by the end
 };
+void PrintTo(const TimelineCase& c, std::ostream* os) { *os << c.name; }
 
 class ResultTimeline : public GameScneManagerTest, public ::testing::WithParamInterface<TimelineCase> {};
 
@@ -322,6 +326,7 @@ struct PacingCase {
   const char* chances;    ///< per attempt: x when the interstitial chance is taken
   int tryCountAfter;
 };
+void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.name; }
 
 class InterstitialPacing : public GameScneManagerTest, public ::testing::WithParamInterface<PacingCase> {};
 
@@ -365,6 +370,7 @@ struct ReplayCase {
   bool chance;
   int tryCountAfter;
 };
+void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.name; }
 
 class InLevelReplay : public GameScneManagerTest, public ::testing::WithParamInterface<ReplayCase> {};
 
@@ -404,6 +410,7 @@ struct NavigationCase {
   bool clearsPickedUp;
   bool reloads;
 };
+void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.name; }
 
 class Navigation : public GameScneManagerTest, public ::testing::WithParamInterface<NavigationCase> {};
 
@@ -491,6 +498,7 @@ struct PauseCase {
   float resumeAt;  ///< seconds after the pause press; negative: no resume
   float scaleAfter;
 };
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
 
 class PauseAndResume : public GameScneManagerTest, public ::testing::WithParamInterface<PauseCase> {};
 

@@ -114,6 +114,7 @@ struct WinCase {
   int levelWon, current, shown, open;  // the index played; saved C, N, O before the win
   int expectCurrent, expectShown, expectOpen;  // -1: a random level 1..100
 };
+void PrintTo(const WinCase& c, std::ostream* os) { *os << c.situation; }
 
 class WinCounters : public LevelGenerationTest, public ::testing::WithParamInterface<WinCase> {};
 

@@ -16,6 +16,7 @@ struct KnownText {
   long long unixSeconds;
   const char* text;
 };
+void PrintTo(const KnownText& known, std::ostream* os) { *os << known.instant; }
 
 class SavedTimeKnownTexts : public ::testing::TestWithParam<KnownText> {};
 
@@ -38,9 +39,12 @@ TEST(SavedTime, KeepsSubSecondTicks) {
   EXPECT_EQ(UnpackSavedTime(PackSavedTime(instant)), instant);
 }
 
-TEST(SavedTime, ReadsATextWithoutTheLocalMarker) {
-  // The same instant saved without bit 63 (a plain UTC value) still reads back.
-  EXPECT_EQ(UnpackSavedTime("630822816000000000"), AtUnixSeconds(946684800));
+TEST(SavedTime, ReadsTheInstantWhateverTheTwoMarkerBitsHold) {
+  // 2000-01-01 saved without bit 63 (a plain UTC value), and with bit 62 as well as 63 (a local
+  // time in the hour a clock turned back): only the low 62 bits are ticks.
+  for (const char* text : {"630822816000000000", "-3980863202427387904"}) {
+    EXPECT_EQ(UnpackSavedTime(text), AtUnixSeconds(946684800)) << text;
+  }
 }
 
 TEST(SavedTime, RefusesTextsThatAreNotNumbers) {
