@@ -71,4 +71,8 @@ bool InkroadGame::LevelsArePlayable() const {
   return true;
 }
 
+std::optional<engine::PrefValue> InkroadGame::KeptType(std::string_view key) const {
+  return PreferenceManager::KeptType(key);
+}
+
 }  // namespace game::content

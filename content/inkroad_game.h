@@ -24,6 +24,7 @@ class InkroadGame : public engine::GameDescription {
   std::vector<engine::Vec2> HintStroke(engine::Engine& engine) const override;
   std::string CheckLevel(int level) const override;
   bool LevelsArePlayable() const override;
+  std::optional<engine::PrefValue> KeptType(std::string_view key) const override;
 
   const GameConfiguration& configuration() const { return *configuration_; }
 

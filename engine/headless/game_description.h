@@ -3,10 +3,13 @@
 // `--level N` means, and where the placed level's hint stroke lies. The game's content library
 // provides one; the runner itself knows nothing of any game.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/prefs/prefs_value.h"
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
@@ -31,6 +34,12 @@ class GameDescription {
   virtual std::vector<Vec2> HintStroke(Engine& engine) const = 0;
   /// What is wrong with level `level` as authored (its parts and their places), or empty.
   virtual std::string CheckLevel(int level) const = 0;
+  /// A value of the type the game keeps under `key`, so that `--set` can refuse a value of another
+  /// type; nothing for a key the game does not know (any value goes).
+  virtual std::optional<PrefValue> KeptType(std::string_view key) const {
+    (void)key;
+    return std::nullopt;
+  }
   /// True once a level can be played to its end headless: verify-levels then also plays each
   /// level with its hint stroke (it must win) and without a line (it must not).
   virtual bool LevelsArePlayable() const = 0;

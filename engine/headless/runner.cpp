@@ -36,6 +36,17 @@ long long FrameAt(double seconds) {
   return std::max(0LL, static_cast<long long>(std::ceil(seconds * kFramesPerSecond - 1e-6)));
 }
 
+/// "an integer", "a float" or "a string", for messages.
+std::string TypeName(const PrefValue& value) {
+  constexpr const char* kNames[] = {"an integer", "a float (a number with a decimal point)", "a string"};
+  return kNames[value.index()];
+}
+
+std::string ShownValue(const PrefValue& value) {
+  const nlohmann::json json = ToJson(value);
+  return json.is_string() ? json.get<std::string>() : json.dump();
+}
+
 /// Writes a `--set` value to the store, with the value's own type.
 void WriteSetting(PrefsStore& store, const Setting& setting) {
   std::visit(Overloaded{[&](int value) { store.SetInt(setting.key, value); },
@@ -131,6 +142,13 @@ class Run {
     if (!(options_.seconds >= 0.0 && options_.seconds <= script::kLatestTime)) {
       throw BadRequest("--seconds: " + text::Shown(options_.seconds) + " is not a number of seconds from 0 to " +
                        text::Shown(script::kLatestTime));
+    }
+    for (const Setting& setting : options_.settings) {
+      const std::optional<PrefValue> kept = game_.KeptType(setting.key);
+      if (kept && kept->index() != setting.value.index()) {
+        throw BadRequest("--set " + setting.key + "=" + ShownValue(setting.value) + ": the game keeps " +
+                         TypeName(*kept) + " under \"" + setting.key + "\", not " + TypeName(setting.value));
+      }
     }
     if (options_.level && *options_.level < 1) {
       throw BadRequest("--level: " + std::to_string(*options_.level) + " is not a level number (1 or more)");

@@ -1,5 +1,7 @@
 #include "game/state/preference_manager.h"
 
+#include <algorithm>
+
 #include "engine/platform/clock.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
@@ -76,5 +78,29 @@ std::string PreferenceManager::GetLastSavedTime() {
   return Store().GetString("DailyRewardSavedTime", PackSavedTime(std::chrono::time_point_cast<Ticks>(now)));
 }
 void PreferenceManager::SetLastSavedTime(const std::string& text) { Store().SetString("DailyRewardSavedTime", text); }
+
+std::optional<engine::PrefValue> PreferenceManager::KeptType(std::string_view key) {
+  // Every key read above and by the components that use the store directly.
+  static constexpr std::string_view kIntegers[] = {
+      "PrivacyStatus", "AdsStatus", "vibration_status", "music_status", "firstHint", "firstTimeLose",
+      "CoinsCount", "SelectedPage", "SelectedLine", "FirstTutorial", "SecondLevelTutorial", "Level8Tutorial",
+      "FirstCarUnlockHand", "LevelNumber", "RewardStatus", "KeyCount", kSelectedCar, kCurrentLevel, kOpenLevels,
+      kPlayerLoseTimes};
+  static constexpr std::string_view kIndexedIntegers[] = {"UnlockStatusCar", "NewStatusCar", "UnlockStatusPage",
+                                                          "UnlockStatusLine"};
+  for (std::string_view known : kIntegers) {
+    if (key == known) return engine::PrefValue(0);
+  }
+  for (std::string_view prefix : kIndexedIntegers) {
+    const std::string_view index = key.substr(std::min(prefix.size(), key.size()));
+    if (key.starts_with(prefix) && !index.empty() &&
+        index.find_first_not_of("0123456789") == std::string_view::npos) {
+      return engine::PrefValue(0);
+    }
+  }
+  if (key == "LastFilledAmount") return engine::PrefValue(0.0f);
+  if (key == "DailyRewardSavedTime") return engine::PrefValue(std::string());
+  return std::nullopt;
+}
 
 }  // namespace game

@@ -10,8 +10,11 @@
 //   "playerloseN_times" int, default 0   loss counter for the interstitial pacing
 // They are named by the constants below so that every saved key is spelled in one place.
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/prefs/prefs_value.h"
 
 namespace game {
 
@@ -79,6 +82,10 @@ class PreferenceManager {
   // The saved store itself, for the keys read or written directly.
   static int GetInt(std::string_view key, int defaultValue);
   static void SetInt(std::string_view key, int value);
+
+  /// Whether the game keeps something under `key`, and of which type: the answer holds a value of
+  /// that type (an int, a float or a string). Nothing for a key the game never reads.
+  static std::optional<engine::PrefValue> KeptType(std::string_view key);
 };
 
 }  // namespace game

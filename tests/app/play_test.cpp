@@ -169,6 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommand{{"--level", "two"}, "two"}, BadCommand{{"--seconds"}, "--seconds"},
                     BadCommand{{"--set", "novalue"}, "'novalue'"},
                     BadCommand{{"--set", "CoinsCount=9999999999"}, "CoinsCount=9999999999"},
+                    BadCommand{{"--set", "current level=abc"}, "the game keeps an integer under \"current level\""},
+                    BadCommand{{"--set", "CoinsCount=1.5"}, "the game keeps an integer under \"CoinsCount\", not a float"},
+                    BadCommand{{"--set", "LastFilledAmount=full"}, "keeps a float"},
                     BadCommand{{"--size", "tall"}, "'tall'"}, BadCommand{{"--screenshot", "shot.png"}, "'shot.png'"},
                     BadCommand{{"--scene", "Nowhere"}, "Nowhere"}, BadCommand{{"--now", "yesterday"}, "--now"}));
 

@@ -95,6 +95,24 @@ TEST_F(PreferenceManagerTest, SettersWriteTheirFixedKeyAndValue) {
   }
 }
 
+TEST_F(PreferenceManagerTest, KnowsTheTypeOfEveryKeyItWrites) {
+  // What a command line may set before a run must be of the type the game reads back.
+  PreferenceManager::SetUnlockStatusCar(12);
+  PreferenceManager::SetCurrentLevel(3);
+  PreferenceManager::SetInt(PreferenceManager::kPlayerLoseTimes, 1);
+  PreferenceManager::SetLastFilledAmount(0.5f);
+  PreferenceManager::SetLastSavedTime("-8592549220854775808");
+  PreferenceManager::SetCoinsCount(5);
+  for (const auto& [key, value] : store().All()) {
+    const auto kept = PreferenceManager::KeptType(key);
+    ASSERT_TRUE(kept.has_value()) << key;
+    EXPECT_EQ(kept->index(), value.index()) << key;
+  }
+  for (const char* unknown : {"UnlockStatusCar", "UnlockStatusCarX", "somebody else's key"}) {
+    EXPECT_FALSE(PreferenceManager::KeptType(unknown).has_value()) << unknown;
+  }
+}
+
 TEST_F(PreferenceManagerTest, GetAndSetOfTheSameIndexMeet) {
   EXPECT_EQ(PreferenceManager::IndexedKey("UnlockStatusCar", 0), "UnlockStatusCar0");
   EXPECT_EQ(PreferenceManager::IndexedKey("NewStatusCar", 12), "NewStatusCar12");
