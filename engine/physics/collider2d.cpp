@@ -9,6 +9,17 @@
 #include "engine/physics/rigidbody2d.h"
 
 namespace engine {
+namespace {
+
+/// Wakes the body of every piece a query finds.
+struct WakeOverlapping : b2QueryCallback {
+  bool ReportFixture(b2Fixture* fixture) override {
+    fixture->GetBody()->SetAwake(true);
+    return true;
+  }
+};
+
+}  // namespace
 
 Collider2D::~Collider2D() { Detach(); }
 
@@ -46,6 +57,14 @@ void Collider2D::ShapeChanged() {
   if (PhysicsWorld* world = world_.get()) world->HoldPairsThroughRebuild(*this);
   DestroyFixtures();
   CreateFixtures(CollectShapes());
+  // Box2D never looks at a pair where neither body is awake and moving: a sleeping body that the
+  // new pieces reach is woken, as one that a moving collider reaches is.
+  for (b2Fixture* fixture : fixtures_) {
+    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      WakeOverlapping wake;
+      fixture->GetBody()->GetWorld()->QueryAABB(&wake, fixture->GetAABB(child));
+    }
+  }
 }
 
 bool Collider2D::AddPolygons(std::span<const ConvexPiece> polygons) {

@@ -101,6 +101,33 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& info) { return info.param.name; });
 
+using GrowingColliderTest = PhysicsTest;
+
+TEST_F(GrowingColliderTest, MeetsABodyLyingStillAsItMeetsOneThatMoves) {
+  // A laser beam growing along the ground into a box that has come to rest (asleep).
+  for (const bool trigger : {true, false}) {
+    SCOPED_TRACE(trigger ? "trigger beam" : "solid beam");
+    Object& floor = Ground({0, -0.5f}, {40, 1}, trigger ? "Floor" : "FloorUnderSolid");
+    (void)floor;
+    Object& box = DynamicBox(trigger ? "Box" : "PushedBox", {6, 0.5f});
+    auto& log = box.AddComponent<ContactLog>();
+    Object& beam = Ground({-4, 0.5f}, {1, 0.5f}, trigger ? "Beam" : "SolidBeam");
+    beam.GetComponent<BoxCollider2D>()->SetTrigger(trigger);
+    Steps(60);
+    ASSERT_FALSE(box.GetComponent<Rigidbody2D>()->box2dBody()->IsAwake()) << "the box has come to rest";
+    const std::size_t before = log.entries.size();
+    for (int step = 1; step <= 40; ++step) {
+      beam.GetComponent<BoxCollider2D>()->SetSize({1.0f + 0.5f * static_cast<float>(step), 0.5f});
+      Steps(1);
+    }
+    ASSERT_GT(log.entries.size(), before) << "the beam reached the box";
+    EXPECT_EQ(log.entries.back().kind, trigger ? "trigger" : "collision");
+    floor.SetActive(false);
+    box.SetActive(false);
+    beam.SetActive(false);
+  }
+}
+
 using ReenabledColliderTest = PhysicsTest;
 
 TEST_F(ReenabledColliderTest, BeginsAgainEvenRightAfterTheOtherSideWasResized) {
