@@ -2,8 +2,8 @@
 
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
-#include "game/core/constants.h"
-#include "game/core/preference_manager.h"
+#include "game/state/constants.h"
+#include "game/state/preference_manager.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/render/image.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 #include "game/vehicles/car_controler.h"
 #include "game/vehicles/car_controller_db.h"
 

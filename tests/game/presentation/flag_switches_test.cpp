@@ -7,8 +7,8 @@
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
 #include "engine/prefs/prefs_store.h"
-#include "game/core/constants.h"
-#include "game/core/preference_manager.h"
+#include "game/state/constants.h"
+#include "game/state/preference_manager.h"
 #include "tests/game/presentation/presentation_fixture.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "game/core/constants.h"
+#include "game/state/constants.h"
 #include "tests/game/presentation/presentation_fixture.h"
 
 namespace game {
