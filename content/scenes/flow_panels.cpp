@@ -7,6 +7,7 @@
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_parts.h"
 #include "engine/scene/scene_manager.h"
+#include "game/presentation/auto_scale.h"
 
 namespace game::content {
 namespace {
@@ -31,6 +32,25 @@ engine::Object& AddPictureArea(engine::Object& card, const std::string& name) {
   return AddPanel(card, name, {{0.5f, 0.5f}, {0, 110}, {640, 640}}, palette::kFrame);
 }
 
+/// A tilted word slammed onto the corner of the final frame as the panel opens.
+void AddResultStamp(engine::Object& picture, const std::string& name, const std::string& word, engine::Color ink) {
+  engine::Object& stamp = AddPanel(picture, name, {{1.0f, 1.0f}, {-90, -50}, {300, 110}}, ink.WithAlpha(0.0f));
+  stamp.transform().SetLocalEulerAngles({0, 0, -14});
+  stamp.transform().SetLocalScale(engine::Vec3(2.4f));
+  AddLabel(stamp, name + "Text", {{0.5f, 0.5f}, {0, 0}, {300, 110}}, word, 64);
+  auto& slam = stamp.AddComponent<game::Stamp>();
+  slam.scaleTo = engine::Vec3(1.0f);
+  slam.time = 0.35f;
+  slam.alphaTo = 2.5f;  // solid just after it lands
+}
+
+/// The button a player should press next gently breathes.
+void Pulse(engine::Object& button) {
+  auto& pulse = button.AddComponent<game::AutoScale>();
+  pulse.scaleTo = engine::Vec3(1.07f);
+  pulse.time = 0.55f;
+}
+
 void AddCompletePanel(engine::Object& canvas, game::Game_scneManager& manager, engine::SceneManager& scenes) {
   engine::Object* card = nullptr;
   engine::Object& panel = AddCardPanel(canvas, "LevelCompletePanel", {900, 1300}, "LEVEL COMPLETE!", card);
@@ -38,6 +58,8 @@ void AddCompletePanel(engine::Object& canvas, game::Game_scneManager& manager, e
   engine::Button& next = AddButton(*card, "NextLevelButton", {{0.5f, 0.0f}, {0, 310}, {620, 170}}, "NEXT LEVEL",
                                    Call(manager, &game::Game_scneManager::loadNextLevel), palette::kGo);
   AddButton(*card, "HomeButton", {{0.5f, 0.0f}, {0, 130}, {360, 120}}, "HOME", GoHome(manager, scenes));
+  AddResultStamp(picture, "CompleteStamp", "CLEAR!", palette::kGo);
+  Pulse(next.gameObject());
   AddSavedCoinDisplay(panel, manager);
   manager.levelCompletePanel = panel;
   manager.screenshot = picture;
@@ -48,8 +70,10 @@ void AddFailedPanel(engine::Object& canvas, game::Game_scneManager& manager, eng
   engine::Object* card = nullptr;
   engine::Object& panel = AddCardPanel(canvas, "LevelFailedPanel", {900, 1300}, "LEVEL FAILED", card);
   engine::Object& picture = AddPictureArea(*card, "Screenshot2");
-  AddButton(*card, "RestartButton", {{0.5f, 0.0f}, {-200, 310}, {370, 170}}, "REPLAY",
-            Call(manager, &game::Game_scneManager::restartLevelatEnd), palette::kGo);
+  engine::Button& replay = AddButton(*card, "RestartButton", {{0.5f, 0.0f}, {-200, 310}, {370, 170}}, "REPLAY",
+                                     Call(manager, &game::Game_scneManager::restartLevelatEnd), palette::kGo);
+  AddResultStamp(picture, "FailedStamp", "CRASH!", palette::kButton);
+  Pulse(replay.gameObject());
   engine::Button& skip = AddButton(*card, "SkipButton", {{0.5f, 0.0f}, {200, 310}, {370, 170}}, "SKIP",
                                    Call(manager, &game::Game_scneManager::skipCurentLevel_btn));
   AddButton(*card, "FailedHomeButton", {{0.5f, 0.0f}, {0, 130}, {360, 120}}, "HOME", GoHome(manager, scenes));

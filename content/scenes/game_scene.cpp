@@ -6,17 +6,21 @@
 #include "content/scenes/scenes.h"
 #include "content/scenes/settings_panel.h"
 #include "content/scenes/ui_parts.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "game/drawing/line_creator.h"
 #include "game/drawing/line_prefab.h"
 #include "game/flow/game_scne_manager.h"
 #include "game/flow/level_generation.h"
+#include "game/presentation/screenshot.h"
 
 namespace game::content {
 namespace {
 
 const engine::Color kSky = engine::Color::FromRgba8(0xDCEFF5FF);  // pale sky
+constexpr float kCaptureCameraSize = 9.0f;                 // the car and a few of its lengths around it
+constexpr engine::Vec3 kCaptureOffset{0.0f, 2.0f, -10.0f};  // a little above the car
 
 /// The big "LEVEL N" banner of the level start: it shows, then fades away.
 engine::Text& AddStartBanner(engine::Object& canvas, engine::Tweens& tweens) {
@@ -61,6 +65,16 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   loader.startLevelPanelTxt = &startLabel;
   loader.uiItems = {prompt};
   loader.replayButton = replay;
+
+  // The final frame for the result panels: a camera riding with the car that draws only once the
+  // attempt has ended.
+  engine::Object& captureObject = scene.CreateObject("CaptureCamera");
+  auto& captureCamera = captureObject.AddComponent<engine::Camera>();
+  captureCamera.orthographicSize = kCaptureCameraSize;
+  captureCamera.backgroundColor = kSky;
+  auto& capture = captureObject.AddComponent<game::Screenshot>();
+  capture.offset = kCaptureOffset;
+  manager.captureCam = capture;
 
   // The player's one line: drawn from a press outside the interface.
   scene.CreateObject("LineCreator").AddComponent<game::LineCreator>().linePrefab = game::LinePrefab();

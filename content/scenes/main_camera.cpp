@@ -1,6 +1,7 @@
 #include "content/scenes/main_camera.h"
 
 #include "engine/render/camera.h"
+#include "game/presentation/camera_framing.h"
 
 namespace game::content {
 
@@ -11,6 +12,7 @@ engine::Object& AddMainCamera(engine::Scene& scene, engine::Color background) {
   engine::Camera& camera = object.AddComponent<engine::Camera>();
   camera.orthographicSize = kCameraSize;
   camera.backgroundColor = background;
+  object.AddComponent<game::CameraSizeSetter>();  // the same world width on every screen shape
   return object;
 }
 

@@ -6,11 +6,11 @@
 
 namespace game::content {
 
-/// Half the visible height in world units: a 1080x2220 screen then shows 64 units high and about
-/// 31 across.
+/// Half the visible height in world units on a 1080x2220 screen: 64 units high and about 31
+/// across. Other screen shapes get the size that keeps those 31 units across in view.
 inline constexpr float kCameraSize = 32.0f;
 
-/// Adds the scene's main camera, clearing to `background`.
+/// Adds the scene's main camera, clearing to `background`, sized to the screen's shape.
 engine::Object& AddMainCamera(engine::Scene& scene, engine::Color background);
 
 }  // namespace game::content

@@ -1,5 +1,6 @@
 #include "engine/base/math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -42,6 +43,27 @@ Color Color::FromRgba8(unsigned rgba) {
 
 Color Lerp(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+  // The closed form of a critically damped spring of angular frequency 2 / smoothTime, with the
+  // exponential approximated by a cubic that is exact enough for frame-sized steps.
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  Vec3 change = current - target;
+  const float maxChange = maxSpeed * smoothTime;
+  if (const float length = glm::length(change); length > maxChange) change *= maxChange / length;
+  const Vec3 reachable = current - change;
+  const Vec3 temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  Vec3 output = reachable + (change + temp) * decay;
+  if (glm::dot(target - current, output - target) > 0.0f) {  // would pass the target: stop on it
+    output = target;
+    velocity = deltaTime > 0.0f ? (output - target) / deltaTime : Vec3(0.0f);
+  }
+  return output;
 }
 
 }  // namespace engine

@@ -21,6 +21,11 @@ Vec3 ToEulerDegrees(Quat rotation);
 /// The rotation about the z axis only, in degrees: the usual 2D angle.
 inline Quat RotationZ(float degrees) { return EulerDegrees(Vec3(0.0f, 0.0f, degrees)); }
 
+/// One frame of critically damped smoothing from `current` toward `target` (a spring that never
+/// overshoots): about `smoothTime` seconds to get there, `velocity` carried from frame to frame,
+/// at most `maxSpeed` units a second.
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float deltaTime);
+
 /// A colour with straight (not premultiplied) alpha, each channel 0..1.
 struct Color {
   float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;

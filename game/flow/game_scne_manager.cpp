@@ -301,7 +301,17 @@ void Game_scneManager::FreeHintPointerCheck() {}
 
 void Game_scneManager::TutorialDismissal() {}
 
-void Game_scneManager::ShowFinalFrame() {}
+void Game_scneManager::ShowFinalFrame() {
+  const Screenshot* capture = captureCam.get();
+  if (!capture || !capture->endSprite) return;
+  for (const engine::Handle<engine::Object>& picture : {screenshot, screenshot2}) {
+    engine::Object* shown = picture.get();
+    auto* image = shown ? shown->GetComponent<engine::UiImage>() : nullptr;
+    if (!image || image->sprite == capture->endSprite) continue;
+    image->sprite = capture->endSprite;
+    image->color = engine::Color{};  // the picture as it was taken, untinted
+  }
+}
 
 // --- helpers ---
 

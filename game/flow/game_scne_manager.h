@@ -28,6 +28,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/ad_components.h"
+#include "game/presentation/screenshot.h"
 #include "game/state/game_settings.h"
 #include "game/state/level_flow.h"
 
@@ -50,6 +51,7 @@ class Game_scneManager : public SceneFlow {
   engine::Handle<engine::Object> levelFailedPanel;
   engine::Handle<engine::Object> screenshot;   ///< final-frame picture on the complete panel
   engine::Handle<engine::Object> screenshot2;  ///< final-frame picture on the failed panel
+  engine::Handle<Screenshot> captureCam;       ///< takes the final frame both panels show
   engine::Handle<engine::Object> skipLevelButton2;  ///< skip button, second placement
   engine::Handle<engine::Object> skipLevelButton;
   engine::Handle<engine::Object> nextLevelButton;

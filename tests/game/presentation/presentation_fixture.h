@@ -29,8 +29,10 @@ class PresentationTest : public ::testing::Test {
     return *made;
   }
   /// Runs `seconds` of frames.
-  void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine_.RunFrame(kFrame);
+  void Run(float seconds) { RunFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
+  /// Runs `count` frames of `frame` seconds each.
+  void RunFrames(int count, float frame = kFrame) {
+    for (int i = 0; i < count; ++i) engine_.RunFrame(frame);
   }
 
   engine::Engine engine_;

@@ -1,0 +1,64 @@
+#include "game/presentation/auto_scale.h"
+
+#include "engine/base/log.h"
+#include "engine/object/object.h"
+#include "engine/time/time.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_image.h"
+#include "game/shell/audio_manager.h"
+
+namespace game {
+namespace {
+
+engine::Tween& ScaleTween(engine::Component& component, engine::Vec3 to, float time) {
+  return component.services().Get<engine::Tweens>().Scale(component.gameObject(), to, time);
+}
+
+}  // namespace
+
+void AutoScale::Start() { ScaleTween(*this, scaleTo, time).SetPingPong(); }
+
+void AutoScaleOnce::Start() { ApplyLoop(ScaleTween(*this, scaleTo, time), leanTweenType); }
+
+void DelayedAutoScale::Start() { Invoke(&DelayedAutoScale::Scale, startDelay); }
+
+void DelayedAutoScale::Scale() { ApplyLoop(ScaleTween(*this, scaleTo, time), leanTweenType); }
+
+void AutoScaleWithReset::OnEnable() {
+  originalScale = transform().localScale();
+  StartRoutine(ScaleUp());
+}
+
+void AutoScaleWithReset::OnDisable() { transform().SetLocalScale(originalScale); }
+
+engine::Routine AutoScaleWithReset::ScaleUp() {
+  engine::Log::Info("Scale Called");
+  ScaleTween(*this, scaleTo, time);
+  co_await engine::NextFrame();
+}
+
+void AutoScaleWithResetAnsDelay::OnEnable() {
+  originalScale = transform().localScale();
+  StartRoutine(ScaleUpLater());
+}
+
+void AutoScaleWithResetAnsDelay::OnDisable() { transform().SetLocalScale(originalScale); }
+
+engine::Routine AutoScaleWithResetAnsDelay::ScaleUpLater() {
+  engine::Log::Info("Scale Called");
+  co_await engine::Wait(startDelay);
+  ScaleTween(*this, scaleTo, time);
+}
+
+void Stamp::Start() {
+  ScaleTween(*this, scaleTo, time).SetEase(engine::Ease::InQuad);
+  if (AudioManager* audio = AudioManager::instance.get()) audio->playStampSound();
+}
+
+void Stamp::Update() {
+  if (auto* image = GetComponent<engine::UiImage>()) {
+    image->color.a += alphaTo * services().Get<engine::Time>().deltaTime;
+  }
+}
+
+}  // namespace game
