@@ -70,7 +70,7 @@ void DrawBody(Object& car, const CarDesign& design) {
   const DriverDesign& driver = design.driver;
   const Vec2 column = driver.seat + driver.scale * Vec2(0.5f, 0.3f);
   const Vec2 rim = driver.seat + driver.scale * Vec2(0.4f, 0.58f);
-  Drawing(bodywork, "SteeringWheel", {0.0f, 0.0f}, Sprite::Polygon(Bar(column, rim, 0.07f * driver.scale)), kInk,
+  Drawing(bodywork, "SteeringWheel", {0.0f, 0.0f}, Sprite::Polygon(Bar(column, rim, 0.07f * driver.scale)), palette::kInk,
           car_order::kUnderDriver, 0.0f);
   // The driver sits behind this: the shell drawn again below the belt line.
   Drawing(bodywork, "Panel", {0.0f, 0.0f}, Sprite::Polygon(ClipBelow(shell, design.beltLine)), design.bodyColor,
@@ -99,7 +99,7 @@ void DrawWheel(Object& wheel, const WheelDesign& design) {
   for (int i = 0; i < 3; ++i) {
     const float angle = glm::radians(90.0f + 120.0f * static_cast<float>(i));
     const Vec2 tip = rim * 0.92f * Vec2(std::cos(angle), std::sin(angle));
-    Drawing(wheel, "Spoke", {0.0f, 0.0f}, Sprite::Polygon(Bar({0.0f, 0.0f}, tip, rim * 0.3f)), kInk.WithAlpha(0.55f),
+    Drawing(wheel, "Spoke", {0.0f, 0.0f}, Sprite::Polygon(Bar({0.0f, 0.0f}, tip, rim * 0.3f)), palette::kInk.WithAlpha(0.55f),
             car_order::kWheel + 2, 0.0f);
   }
   Drawing(wheel, "Cap", {0.0f, 0.0f}, Sprite::Circle(rim * 0.32f), design.tyre, car_order::kWheel + 3, kDetailOutline);

@@ -66,7 +66,7 @@ std::vector<Vec2> Arch(Vec2 center, float radius, float bottom) {
   constexpr int kSegments = 32;
   std::vector<Vec2> circle;
   for (int i = 0; i < kSegments; ++i) {
-    const float angle = 2.0f * 3.14159265f * static_cast<float>(i) / kSegments;
+    const float angle = 2.0f * engine::kPi * static_cast<float>(i) / kSegments;
     circle.push_back(center + radius * Vec2(std::cos(angle), std::sin(angle)));
   }
   return ClipAbove(circle, bottom);

@@ -51,7 +51,7 @@ std::vector<std::pair<std::vector<Vec2>, Color>> Fragments(const CarDesign& desi
 std::vector<Vec2> Star(int points, float outer, float inner) {
   std::vector<Vec2> star;
   for (int i = 0; i < 2 * points; ++i) {
-    const float angle = 3.14159265f * static_cast<float>(i) / static_cast<float>(points);
+    const float angle = engine::kPi * static_cast<float>(i) / static_cast<float>(points);
     const float radius = i % 2 == 0 ? outer : inner;
     star.push_back({radius * std::sin(angle), radius * std::cos(angle)});
   }

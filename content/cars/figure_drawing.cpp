@@ -73,7 +73,7 @@ void DrawFigure(Object& figure, const FigureLook& look) {
   Paint(hair, Sprite::Polygon(std::move(cap)), look.hair, order + 2, look.outline);
   Object& eye = head.CreateChild("Eye");
   eye.transform().SetLocalPosition({0.55f * r, 0.05f * r, 0.0f});
-  Paint(eye, Sprite::Circle(0.18f * r), kInk, order + 2, 0.0f);
+  Paint(eye, Sprite::Circle(0.18f * r), palette::kInk, order + 2, 0.0f);
 
   Object& front = Limb(figure, "ArmFront", ShoulderOf(look), look.armRest);
   DrawArm(front, look, order + 2);

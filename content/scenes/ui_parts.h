@@ -1,6 +1,6 @@
 #pragma once
 // The game's flat UI pieces, built in code: a screen canvas, rounded panels, bold labels and
-// round-cornered buttons, in one palette so every screen looks of a piece.
+// round-cornered buttons, in the game's palette (game/state/palette.h).
 
 #include <functional>
 #include <memory>
@@ -13,20 +13,9 @@
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/state/palette.h"
 
 namespace game::content {
-
-namespace palette {
-inline const engine::Color kInk = engine::Color::FromRgba8(0x2B2D42FF);       ///< outlines and dark text
-inline const engine::Color kPaper = engine::Color::FromRgba8(0xFFFDF7FF);     ///< light text and panels
-inline const engine::Color kButton = engine::Color::FromRgba8(0xFFB84DFF);    ///< warm orange buttons
-inline const engine::Color kShadowPanel = engine::Color::FromRgba8(0x2B2D42B0);
-inline const engine::Color kDim = engine::Color::FromRgba8(0x2B2D4299);       ///< behind a panel over the level
-inline const engine::Color kFrame = engine::Color::FromRgba8(0xE8EEF2FF);     ///< an empty picture area
-inline const engine::Color kGo = engine::Color::FromRgba8(0x5CC28AFF);        ///< the button that moves on
-inline const engine::Color kLocked = engine::Color::FromRgba8(0xC5C9D3FF);    ///< what cannot be used yet
-inline const engine::Color kShadow = engine::Color::FromRgba8(0x2B2D4240);    ///< the soft shadow under a card
-}  // namespace palette
 
 /// Where an element sits inside its parent: anchored at `anchor` (0..1 of the parent), with its
 /// centre `position` canvas units from it, `size` canvas units big.

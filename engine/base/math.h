@@ -1,6 +1,8 @@
 #pragma once
 // Vectors, quaternions and colours shared by every engine folder and the game.
 
+#include <numbers>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -10,6 +12,9 @@ using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
+
+/// Half a turn in radians: the one pi of the engine and the game.
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 /// The identity rotation.
 inline Quat IdentityRotation() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }

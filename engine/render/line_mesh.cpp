@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 Vec2 LeftNormal(Vec2 d) {
   const float len = glm::length(d);
   return len > 0.0f ? Vec2(-d.y, d.x) / len : Vec2(0.0f);

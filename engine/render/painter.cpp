@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 SDL_Color ToSdl(const Color& c) {
   const Rgba8 p = Rgba8::From(c);
   return {p.r, p.g, p.b, p.a};

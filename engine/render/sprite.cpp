@@ -7,9 +7,6 @@
 #include "engine/render/texture.h"
 
 namespace engine {
-namespace {
-constexpr float kPi = 3.14159265358979f;
-}  // namespace
 
 Sprite Sprite::Polygon(std::vector<Vec2> points) {
   auto data = std::make_shared<Data>();

@@ -16,6 +16,7 @@
 #include "game/elements/painting.h"
 #include "game/elements/sharp_obstacle.h"
 #include "game/elements/stone.h"
+#include "game/state/palette.h"
 
 namespace game {
 namespace {
@@ -25,10 +26,8 @@ using engine::Object;
 using engine::Sprite;
 using engine::Vec2;
 
-constexpr float kPi = 3.14159265f;
 constexpr float kEdge = 0.07f;  ///< outline width of the hazards' bodies
 constexpr float kBeamWidth = 0.3f;
-const Color kInk{0.08f, 0.08f, 0.11f, 1.0f};
 const Color kSteelInk{0.17f, 0.19f, 0.25f, 1.0f};
 
 Object& Part(Object& parent, const std::string& name, Vec2 at) {
@@ -41,7 +40,7 @@ Object& Part(Object& parent, const std::string& name, Vec2 at) {
 Sprite Star(int points, float outer, float inner) {
   std::vector<Vec2> corners;
   for (int i = 0; i < 2 * points; ++i) {
-    const float angle = kPi / 2.0f + kPi * static_cast<float>(i) / static_cast<float>(points);
+    const float angle = engine::kPi / 2.0f + engine::kPi * static_cast<float>(i) / static_cast<float>(points);
     const float radius = i % 2 == 0 ? outer : inner;
     corners.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
   }
@@ -54,7 +53,7 @@ Sprite Flame(float width, float height) {
   std::vector<Vec2> outline;
   auto side = [&](float sign, int step) {
     const float s = static_cast<float>(step) / kSteps;
-    outline.emplace_back(sign * 0.5f * width * std::sin(kPi * std::pow(s, 0.6f)), s * height);
+    outline.emplace_back(sign * 0.5f * width * std::sin(engine::kPi * std::pow(s, 0.6f)), s * height);
   };
   for (int step = 0; step <= kSteps; ++step) side(1.0f, step);
   for (int step = kSteps - 1; step > 0; --step) side(-1.0f, step);
@@ -71,11 +70,11 @@ Sprite Ring(float outer, float inner) {
   constexpr int kSteps = 40;
   std::vector<Vec2> outline;
   for (int i = 0; i <= kSteps; ++i) {
-    const float angle = 2.0f * kPi * static_cast<float>(i) / kSteps;
+    const float angle = 2.0f * engine::kPi * static_cast<float>(i) / kSteps;
     outline.emplace_back(outer * std::cos(angle), outer * std::sin(angle));
   }
   for (int i = kSteps; i >= 0; --i) {
-    const float angle = 2.0f * kPi * static_cast<float>(i) / kSteps;
+    const float angle = 2.0f * engine::kPi * static_cast<float>(i) / kSteps;
     outline.emplace_back(inner * std::cos(angle), inner * std::sin(angle));
   }
   return Sprite::Polygon(std::move(outline));
@@ -86,7 +85,7 @@ std::vector<Vec2> RockOutline(float size) {
   constexpr float kReach[] = {1.0f, 0.86f, 0.95f, 0.8f, 0.98f, 0.88f, 0.92f, 0.83f};
   std::vector<Vec2> corners;
   for (int i = 0; i < 8; ++i) {
-    const float angle = kPi / 8.0f + kPi * static_cast<float>(i) / 4.0f;
+    const float angle = engine::kPi / 8.0f + engine::kPi * static_cast<float>(i) / 4.0f;
     const float radius = 0.5f * size * kReach[i];
     corners.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
   }
@@ -117,11 +116,11 @@ void AddFlicker(Object& object, float amount, float rate, float phase) {
 
 void BuildBomb(Object& root) {
   const float r = kBombRadius;
-  Outline(engine::AddSprite(root, Sprite::Circle(r), {0.15f, 0.15f, 0.19f, 1.0f}, 8), kInk, kEdge);
+  Outline(engine::AddSprite(root, Sprite::Circle(r), {0.15f, 0.15f, 0.19f, 1.0f}, 8), palette::kInk, kEdge);
   engine::AddSprite(Part(root, "Shine", {-0.36f * r, 0.36f * r}), Sprite::Circle(0.13f), {1.0f, 1.0f, 1.0f, 0.4f}, 9);
   Outline(engine::AddSprite(Part(root, "Cap", {0.0f, r + 0.06f}), Sprite::RoundedRect({0.4f, 0.24f}, 0.06f),
                 {0.42f, 0.43f, 0.5f, 1.0f}, 9),
-          kInk, 0.05f);
+          palette::kInk, 0.05f);
   Outline(engine::AddSprite(Part(root, "Fuse", {0.0f, r + 0.14f}),
                 Sprite::Polygon({{-0.05f, 0.0f}, {0.06f, 0.0f}, {0.2f, 0.24f}, {0.38f, 0.36f},
                                  {0.35f, 0.45f}, {0.13f, 0.32f}}),

@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-constexpr float kTau = 6.2831853f;
+constexpr float kTau = 2.0f * engine::kPi;
 
 /// A wave of `cycles` per second between -1 and 1.
 float Swing(float seconds, float cycles, float phase = 0.0f) { return std::sin(kTau * (cycles * seconds + phase)); }
