@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "content/cars/car_design.h"
@@ -46,7 +45,7 @@ void AddGround(Object& demo, const char* name, float left, float right) {
 
 /// A pencil leaning right, its tip at the origin.
 void AddPencil(Object& pointer) {
-  const float lean = 30.0f * std::numbers::pi_v<float> / 180.0f;
+  const float lean = 30.0f * engine::kPi / 180.0f;
   const Vec2 along{std::sin(lean), std::cos(lean)}, across{std::cos(lean), -std::sin(lean)};
   const auto at = [&](float x, float y) { return along * y + across * x; };
   const struct {
@@ -57,7 +56,7 @@ void AddPencil(Object& pointer) {
       {"PencilBody", {at(-11, 26), at(11, 26), at(11, 118), at(-11, 118)}, engine::Color::FromRgba8(0xFFC93CFF)},
       {"PencilEraser", {at(-11, 118), at(11, 118), at(11, 140), at(-11, 140)}, engine::Color::FromRgba8(0xF28B9BFF)},
       {"PencilWood", {at(0, 0), at(11, 26), at(-11, 26)}, engine::Color::FromRgba8(0xF6D8B0FF)},
-      {"PencilLead", {at(0, 0), at(4, 9), at(-4, 9)}, kInk},
+      {"PencilLead", {at(0, 0), at(4, 9), at(-4, 9)}, palette::kInk},
   };
   int order = 120;
   for (const auto& part : parts) Paint(pointer.CreateChild(part.name), engine::Sprite::Polygon(part.points), part.color, order++, 0.1f);
@@ -98,7 +97,7 @@ void AddMenuDemo(engine::Scene& scene) {
 
   Object& line = demo.CreateChild("DrawnLine");
   line.transform().SetLocalPosition({kLineStart, 0.0f, 0.0f});
-  Paint(line, engine::Sprite::Polygon(Box(0, 0, kLineBase, kLineThickness)), kInk, 50, 0.0f);
+  Paint(line, engine::Sprite::Polygon(Box(0, 0, kLineBase, kLineThickness)), palette::kInk, 50, 0.0f);
   Object& pointer = demo.CreateChild("Pencil");
   AddPencil(pointer);
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include <SDL.h>
 
 #include "engine/render/image.h"
+#include "game/state/palette.h"
 
 namespace game::content {
 namespace {
@@ -20,14 +20,10 @@ using engine::Vec2;
 
 constexpr float kIconPixels = 128.0f;  ///< icons are drawn on this square; the UI scales them
 constexpr float kStroke = 12.0f;       ///< line width of outline icons
-const Color kSwitchOn = Color::FromRgba8(0x5CC28AFF);
-const Color kSwitchOff = Color::FromRgba8(0xC5C9D3FF);
-const Color kSwitchInk = Color::FromRgba8(0x2B2D42FF);
-const Color kSwitchKnob = Color::FromRgba8(0xFFFDF7FF);
 
 /// A point at `radius` from `center`, `degrees` anticlockwise from three o'clock (y down).
 Vec2 Around(Vec2 center, float radius, float degrees) {
-  const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float radians = degrees * engine::kPi / 180.0f;
   return {center.x + radius * std::cos(radians), center.y - radius * std::sin(radians)};
 }
 
@@ -41,7 +37,7 @@ void PaintGear(Painter& p, Color ink) {
     outline.push_back(Around(c, 58, at + 9));
     outline.push_back(Around(c, 44, at + 16));
   }
-  std::vector<Vec2> hole = Painter::ArcPoints(c, 17, 0.0f, -2.0f * std::numbers::pi_v<float>);
+  std::vector<Vec2> hole = Painter::ArcPoints(c, 17, 0.0f, -2.0f * engine::kPi);
   std::vector<Vec2> points = outline;
   points.insert(points.end(), hole.begin(), hole.end());
   const std::array<int, 2> ends{static_cast<int>(outline.size()), static_cast<int>(points.size())};
@@ -69,7 +65,7 @@ void PaintVibration(Painter& p, Color ink) {
 }
 
 void PaintLock(Painter& p, Color ink) {
-  p.StrokePolyline(Painter::ArcPoints({64, 56}, 24, 0.0f, std::numbers::pi_v<float>), kStroke, ink);
+  p.StrokePolyline(Painter::ArcPoints({64, 56}, 24, 0.0f, engine::kPi), kStroke, ink);
   p.StrokePolyline(std::array<Vec2, 2>{Vec2{40, 56}, Vec2{40, 64}}, kStroke, ink);
   p.StrokePolyline(std::array<Vec2, 2>{Vec2{88, 56}, Vec2{88, 64}}, kStroke, ink);
   p.FillRoundedRect({24, 60, 80, 56}, 12, ink);
@@ -87,7 +83,7 @@ void PaintStar(Painter& p, Color ink) {
 }
 
 void PaintPower(Painter& p, Color ink) {
-  const float pi = std::numbers::pi_v<float>;
+  const float pi = engine::kPi;
   p.StrokePolyline(Painter::ArcPoints({64, 68}, 40, pi * 0.5f + 0.6f, 2.0f * pi - 1.2f), kStroke, ink);
   p.StrokePolyline(std::array<Vec2, 2>{Vec2{64, 14}, Vec2{64, 62}}, kStroke, ink);
 }
@@ -105,7 +101,7 @@ void PaintCamera(Painter& p, Color ink) {
 
 /// The social network's letter: a bar with a hooked top and a cross stroke.
 void PaintSocial(Painter& p, Color ink) {
-  const float pi = std::numbers::pi_v<float>;
+  const float pi = engine::kPi;
   std::vector<Vec2> hook = Painter::ArcPoints({84, 40}, 20, 0.2f * pi, 0.8f * pi);
   hook.push_back({64, 112});
   p.StrokePolyline(hook, kStroke * 1.3f, ink);
@@ -186,11 +182,11 @@ std::shared_ptr<const engine::Texture> SwitchPicture(bool on) {
   static constexpr Vec2 kPixels{200, 104};
   return PaintPicture(kPixels, [on](Painter& p) {
     const Rect track{6, 6, kPixels.x - 12, kPixels.y - 12};
-    p.FillRoundedRect(track, track.h * 0.5f, on ? kSwitchOn : kSwitchOff);
-    p.StrokeRoundedRect(track, track.h * 0.5f, 6, kSwitchInk);
+    p.FillRoundedRect(track, track.h * 0.5f, on ? palette::kGo : palette::kLocked);
+    p.StrokeRoundedRect(track, track.h * 0.5f, 6, palette::kInk);
     const float knobX = on ? track.x + track.w - track.h * 0.5f : track.x + track.h * 0.5f;
-    p.FillCircle({knobX, kPixels.y * 0.5f}, track.h * 0.5f - 9, kSwitchKnob);
-    p.StrokeCircle({knobX, kPixels.y * 0.5f}, track.h * 0.5f - 9, 5, kSwitchInk);
+    p.FillCircle({knobX, kPixels.y * 0.5f}, track.h * 0.5f - 9, palette::kPaper);
+    p.StrokeCircle({knobX, kPixels.y * 0.5f}, track.h * 0.5f - 9, 5, palette::kInk);
   });
 }
 
