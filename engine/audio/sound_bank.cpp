@@ -14,27 +14,27 @@ Envelope Held(float attack, float sustain, float release) {
   return {.attack = attack, .decay = 0.08f, .sustain = sustain, .release = release};
 }
 
-std::shared_ptr<const AudioClip> Click(int rate) {
-  Track track(rate, 0.05, false, 11);
+std::vector<float> Click(int rate, double seconds) {
+  Track track(rate, seconds, false, 11);
   track.Add({.wave = Wave::Sine, .hz = 2400, .endHz = 900, .held = 0.004f, .envelope = Pluck(0.03f, 0.01f), .gain = 0.6f}, 0.0);
   track.Add({.wave = Wave::Noise, .hz = 44100, .held = 0.002f, .envelope = Pluck(0.008f, 0.004f), .gain = 0.15f}, 0.0);
   track.LowPass(5000);
-  return track.ToClip("click", 0.5f);
+  return track.Normalized(0.5f);
 }
 
-std::shared_ptr<const AudioClip> Coin(int rate) {
-  Track track(rate, 0.5, false, 12);
+std::vector<float> Coin(int rate, double seconds) {
+  Track track(rate, seconds, false, 12);
   const Tone square{.wave = Wave::Square, .hz = 988, .held = 0.07f, .envelope = Held(0.001f, 0.7f, 0.01f), .gain = 0.35f};
   track.Add(square, 0.0);
   const Tone ring{.wave = Wave::Square, .hz = 1319, .held = 0.05f, .envelope = Pluck(0.38f, 0.05f), .gain = 0.35f};
   track.Add(ring, 0.07);
   track.Add({.wave = Wave::Sine, .hz = 2638, .held = 0.05f, .envelope = Pluck(0.3f, 0.05f), .gain = 0.15f}, 0.07);
   track.LowPass(9000);
-  return track.ToClip("coin", 0.6f);
+  return track.Normalized(0.6f);
 }
 
-std::shared_ptr<const AudioClip> Reward(int rate) {
-  Track track(rate, 0.9, false, 13);
+std::vector<float> Reward(int rate, double seconds) {
+  Track track(rate, seconds, false, 13);
   const Tone bell{.wave = Wave::Triangle, .held = 0.05f, .envelope = Pluck(0.45f, 0.1f), .gain = 0.3f};
   const Tone shine{.wave = Wave::Sine, .held = 0.05f, .envelope = Pluck(0.35f, 0.1f), .gain = 0.12f};
   const int arpeggio[] = {84, 88, 91, 96, 100, 103};  // C6 E6 G6 C7 E7 G7
@@ -49,11 +49,11 @@ std::shared_ptr<const AudioClip> Reward(int rate) {
   track.Add({.wave = Wave::Sine, .hz = MidiHz(108), .held = 0.4f, .envelope = Held(0.05f, 0.3f, 0.3f), .gain = 0.06f,
              .vibratoHz = 7, .vibratoDepth = 0.4f},
             0.4);
-  return track.ToClip("reward", 0.6f);
+  return track.Normalized(0.6f);
 }
 
-std::shared_ptr<const AudioClip> Win(int rate) {
-  Track track(rate, 1.6, false, 14);
+std::vector<float> Win(int rate, double seconds) {
+  Track track(rate, seconds, false, 14);
   const Tone lead{.wave = Wave::Square, .held = 0.09f, .envelope = Held(0.003f, 0.6f, 0.04f), .gain = 0.22f, .duty = 0.25f};
   const Tone under{.wave = Wave::Triangle, .held = 0.09f, .envelope = Held(0.003f, 0.7f, 0.04f), .gain = 0.3f};
   const int run[] = {67, 72, 76, 79};  // G4 C5 E5 G5
@@ -71,11 +71,11 @@ std::shared_ptr<const AudioClip> Win(int rate) {
   }
   track.Add(under.Note(MidiHz(48), 0.6f), 0.55);
   track.LowPass(7000);
-  return track.ToClip("win", 0.7f);
+  return track.Normalized(0.7f);
 }
 
-std::shared_ptr<const AudioClip> Lose(int rate) {
-  Track track(rate, 2.0, false, 15);
+std::vector<float> Lose(int rate, double seconds) {
+  Track track(rate, seconds, false, 15);
   const Tone horn{.wave = Wave::Saw, .held = 0.22f, .envelope = Held(0.01f, 0.8f, 0.06f), .gain = 0.35f};
   track.Add(horn.Note(MidiHz(67), 0.22f), 0.0);   // G4
   track.Add(horn.Note(MidiHz(66), 0.22f), 0.3);   // F#4
@@ -87,78 +87,80 @@ std::shared_ptr<const AudioClip> Lose(int rate) {
   last.envelope = Held(0.01f, 0.85f, 0.3f);
   track.Add(last, 0.9);
   track.LowPass(1600);
-  return track.ToClip("lose", 0.65f);
+  return track.Normalized(0.65f);
 }
 
-std::shared_ptr<const AudioClip> Negative(int rate) {
-  Track track(rate, 0.4, false, 16);
+std::vector<float> Negative(int rate, double seconds) {
+  Track track(rate, seconds, false, 16);
   for (double at : {0.0, 0.18}) {
     track.Add({.wave = Wave::Square, .hz = 110, .held = 0.12f, .envelope = Held(0.005f, 0.8f, 0.03f), .gain = 0.3f}, at);
     track.Add({.wave = Wave::Saw, .hz = 116.5f, .held = 0.12f, .envelope = Held(0.005f, 0.8f, 0.03f), .gain = 0.3f}, at);
   }
   track.LowPass(2500);
-  return track.ToClip("negative", 0.6f);
+  return track.Normalized(0.6f);
 }
 
-std::shared_ptr<const AudioClip> Explosion(int rate) {
-  Track blast(rate, 1.2, false, 17);
+std::vector<float> Explosion(int rate, double seconds) {
+  Track blast(rate, seconds, false, 17);
   blast.Add({.wave = Wave::Noise, .hz = 8000, .held = 0.05f, .envelope = Pluck(1.3f, 0.2f), .gain = 0.8f}, 0.0);
   blast.LowPassSweep(4000, 120);
-  Track body(rate, 1.2, false, 18);
+  Track body(rate, seconds, false, 18);
   body.Add({.wave = Wave::Noise, .hz = 300, .held = 0.1f, .envelope = Pluck(1.2f, 0.2f), .gain = 0.6f}, 0.0);
   body.Add({.wave = Wave::Sine, .hz = 90, .endHz = 35, .held = 0.35f, .envelope = Held(0.003f, 0.8f, 0.5f), .gain = 0.7f}, 0.0);
   body.Mix(blast);
   body.LowPass(2500);
-  return body.ToClip("explosion", 0.9f);
+  return body.Normalized(0.9f);
 }
 
-std::shared_ptr<const AudioClip> Stamp(int rate) {
-  Track track(rate, 0.35, false, 19);
+std::vector<float> Stamp(int rate, double seconds) {
+  Track track(rate, seconds, false, 19);
   track.Add({.wave = Wave::Sine, .hz = 160, .endHz = 50, .held = 0.08f, .envelope = Pluck(0.22f, 0.05f), .gain = 0.8f}, 0.0);
   track.Add({.wave = Wave::Triangle, .hz = 320, .endHz = 90, .held = 0.05f, .envelope = Pluck(0.1f, 0.03f), .gain = 0.25f}, 0.0);
-  Track smack(rate, 0.35, false, 20);
+  Track smack(rate, seconds, false, 20);
   smack.Add({.wave = Wave::Noise, .hz = 44100, .held = 0.01f, .envelope = Pluck(0.03f, 0.01f), .gain = 0.4f}, 0.0);
   smack.LowPass(2500);
   track.Mix(smack);
-  return track.ToClip("stamp", 0.85f);
+  return track.Normalized(0.85f);
 }
 
-std::shared_ptr<const AudioClip> Horn(int rate) {
-  Track track(rate, 0.65, false, 21);
+std::vector<float> Horn(int rate, double seconds) {
+  Track track(rate, seconds, false, 21);
   for (float hz : {415.0f, 523.0f}) {  // the usual two-note horn, about a major third apart
     track.Add({.wave = Wave::Saw, .hz = hz, .held = 0.55f, .envelope = Held(0.02f, 0.9f, 0.06f), .gain = 0.35f}, 0.0);
   }
   track.LowPass(2200);
-  return track.ToClip("horn", 0.7f);
+  return track.Normalized(0.7f);
 }
 
 /// One second of a running engine. Every part repeats a whole number of times a second, so the loop has no seam.
-std::shared_ptr<const AudioClip> CarAcceleration(int rate) {
-  constexpr float kLoop = 1.0f;
+std::vector<float> CarAcceleration(int rate, double seconds) {
+  const auto loop = static_cast<float>(seconds);
   const Envelope steady{.attack = 0.0f, .decay = 0.0f, .sustain = 1.0f, .release = 0.0f};
-  Track track(rate, kLoop, true, 22);
-  track.Add({.wave = Wave::Saw, .hz = 82, .held = kLoop, .envelope = steady, .gain = 0.4f}, 0.0);
-  track.Add({.wave = Wave::Sine, .hz = 41, .held = kLoop, .envelope = steady, .gain = 0.5f}, 0.0);
-  track.Add({.wave = Wave::Square, .hz = 164, .held = kLoop, .envelope = steady, .gain = 0.08f, .duty = 0.3f}, 0.0);
+  Track track(rate, loop, true, 22);
+  track.Add({.wave = Wave::Saw, .hz = 82, .held = loop, .envelope = steady, .gain = 0.4f}, 0.0);
+  track.Add({.wave = Wave::Sine, .hz = 41, .held = loop, .envelope = steady, .gain = 0.5f}, 0.0);
+  track.Add({.wave = Wave::Square, .hz = 164, .held = loop, .envelope = steady, .gain = 0.08f, .duty = 0.3f}, 0.0);
   track.Tremolo(41, 0.5f);  // the cylinders' firing
-  Track rattle(rate, kLoop, true, 23);
-  rattle.Add({.wave = Wave::Noise, .hz = 3000, .held = kLoop, .envelope = steady, .gain = 0.25f}, 0.0);
+  Track rattle(rate, loop, true, 23);
+  rattle.Add({.wave = Wave::Noise, .hz = 3000, .held = loop, .envelope = steady, .gain = 0.25f}, 0.0);
   rattle.LowPass(900);
   rattle.Tremolo(41, 0.8f);
   track.Mix(rattle);
   track.Tremolo(3, 0.15f);  // a slow surge of the revs
   track.LowPass(1400);
-  return track.ToClip("car_acceleration", 0.6f);
+  return track.Normalized(0.6f);
 }
 
+constexpr float kMenuTempo = 80.0f;
+constexpr double kMenuMusicSeconds = 16 * 60.0 / kMenuTempo;
+
 /// Four bars at 80 beats a minute, 12 s: soft pad, bass, plucked arpeggio and a gentle tune.
-std::shared_ptr<const AudioClip> MenuMusic(int rate) {
-  constexpr float kTempo = 80.0f;
-  constexpr double kLength = 16 * 60.0 / kTempo;
+std::vector<float> MenuMusic(int rate, double seconds) {
+  constexpr float kTempo = kMenuTempo;
   const std::vector<std::vector<int>> chords = {{60, 64, 67, 71}, {57, 60, 64, 67}, {53, 57, 60, 64}, {55, 59, 62, 67}};
   const int roots[] = {36, 33, 29, 31};
 
-  Track pad(rate, kLength, true, 31), bass(rate, kLength, true, 32), arp(rate, kLength, true, 33), tune(rate, kLength, true, 34);
+  Track pad(rate, seconds, true, 31), bass(rate, seconds, true, 32), arp(rate, seconds, true, 33), tune(rate, seconds, true, 34);
   std::vector<Note> padNotes, bassNotes, arpNotes;
   for (int bar = 0; bar < 4; ++bar) {
     const float start = bar * 4.0f;
@@ -179,18 +181,20 @@ std::shared_ptr<const AudioClip> MenuMusic(int rate) {
   tune.Sequence({.wave = Wave::Triangle, .envelope = Held(0.04f, 0.6f, 0.4f), .gain = 0.22f, .vibratoHz = 5.0f, .vibratoDepth = 0.12f},
                 melody, kTempo);
   tune.LowPass(3000);
-  return StereoClip("menu_music", {{&pad, 0.0f}, {&bass, 0.0f}, {&arp, -0.35f}, {&tune, 0.25f}}, 0.6f);
+  return StereoMix({{&pad, 0.0f}, {&bass, 0.0f}, {&arp, -0.35f}, {&tune, 0.25f}}, 0.6f);
 }
 
+constexpr float kGameTempo = 100.0f;
+constexpr double kGameMusicSeconds = 16 * 60.0 / kGameTempo;
+
 /// Four bars at 100 beats a minute, 9.6 s: bass pulse, chord stabs, a light beat and a bright tune.
-std::shared_ptr<const AudioClip> GameMusic(int rate) {
-  constexpr float kTempo = 100.0f;
-  constexpr double kLength = 16 * 60.0 / kTempo;
+std::vector<float> GameMusic(int rate, double seconds) {
+  constexpr float kTempo = kGameTempo;
   const std::vector<std::vector<int>> chords = {{65, 69, 72}, {60, 64, 67}, {62, 65, 69}, {58, 62, 65}};  // F C Dm Bb
   const int roots[] = {41, 36, 38, 34};
 
-  Track bass(rate, kLength, true, 41), stabs(rate, kLength, true, 42), kick(rate, kLength, true, 43),
-      hats(rate, kLength, true, 44), tune(rate, kLength, true, 45);
+  Track bass(rate, seconds, true, 41), stabs(rate, seconds, true, 42), kick(rate, seconds, true, 43),
+      hats(rate, seconds, true, 44), tune(rate, seconds, true, 45);
   std::vector<Note> bassNotes, stabNotes;
   for (int bar = 0; bar < 4; ++bar) {
     const float start = bar * 4.0f;
@@ -220,15 +224,36 @@ std::shared_ptr<const AudioClip> GameMusic(int rate) {
                  .vibratoDepth = 0.08f},
                 melody, kTempo);
   tune.LowPass(3500);
-  return StereoClip("game_music", {{&bass, 0.0f}, {&stabs, -0.3f}, {&kick, 0.0f}, {&hats, 0.35f}, {&tune, 0.15f}}, 0.6f);
+  return StereoMix({{&bass, 0.0f}, {&stabs, -0.3f}, {&kick, 0.0f}, {&hats, 0.35f}, {&tune, 0.15f}}, 0.6f);
 }
 
 }  // namespace
 
 void SynthesizeSounds(AudioLibrary& library, int sampleRate) {
-  for (auto* make : {&Click, &Coin, &Reward, &Win, &Lose, &Negative, &Explosion, &Stamp, &CarAcceleration, &Horn,
-                     &MenuMusic, &GameMusic}) {
-    library.Add(make(sampleRate));
+  struct Recipe {
+    const char* name;
+    int channels;
+    double seconds;
+    std::vector<float> (*make)(int rate, double seconds);
+  };
+  static constexpr Recipe kRecipes[] = {
+      {"click", 1, 0.05, &Click},
+      {"coin", 1, 0.5, &Coin},
+      {"reward", 1, 0.9, &Reward},
+      {"win", 1, 1.6, &Win},
+      {"lose", 1, 2.0, &Lose},
+      {"negative", 1, 0.4, &Negative},
+      {"explosion", 1, 1.2, &Explosion},
+      {"stamp", 1, 0.35, &Stamp},
+      {"car_acceleration", 1, 1.0, &CarAcceleration},
+      {"horn", 1, 0.65, &Horn},
+      {"menu_music", 2, kMenuMusicSeconds, &MenuMusic},
+      {"game_music", 2, kGameMusicSeconds, &GameMusic},
+  };
+  for (const Recipe& recipe : kRecipes) {
+    library.Add(std::make_shared<const AudioClip>(recipe.name, recipe.channels, sampleRate,
+                                                  Track::SampleCount(sampleRate, recipe.seconds),
+                                                  [recipe, sampleRate] { return recipe.make(sampleRate, recipe.seconds); }));
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The app's sounds, synthesized at start-up (the repository holds no recorded audio):
+// The app's sounds, synthesized by our own synth (the repository holds no recorded audio):
 //   "click" soft button click          "coin" bright coin          "reward" sparkling reward
 //   "win" short win jingle             "lose" falling lose sting   "negative" buzz
 //   "explosion" low explosion          "stamp" stamp thud          "horn" car horn
@@ -15,7 +15,8 @@ class AudioLibrary;
 /// The rate every app sound is made at.
 inline constexpr int kSoundRate = 44100;
 
-/// Synthesizes every app sound into `library`.
+/// Adds every app sound to `library`. Each is synthesized the first time its samples are read
+/// (see AudioClip), so a silent run makes none of them.
 void SynthesizeSounds(AudioLibrary& library, int sampleRate = kSoundRate);
 
 }  // namespace engine

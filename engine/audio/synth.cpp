@@ -61,8 +61,12 @@ Track::Track(int sampleRate, double seconds, bool wraps, std::uint32_t noiseSeed
     : sampleRate_(sampleRate),
       wraps_(wraps),
       noise_(noiseSeed ? noiseSeed : 1),
-      samples_(static_cast<std::size_t>(std::llround(seconds * sampleRate)), 0.0f) {
+      samples_(SampleCount(sampleRate, seconds), 0.0f) {
   if (sampleRate <= 0 || samples_.empty()) throw std::invalid_argument("synth track: no samples");
+}
+
+std::size_t Track::SampleCount(int sampleRate, double seconds) {
+  return static_cast<std::size_t>(std::llround(seconds * sampleRate));
 }
 
 void Track::Add(const Tone& tone, double at) {
@@ -184,10 +188,14 @@ void Track::Normalize(float peak) {
   for (float& sample : samples_) sample *= scale;
 }
 
-std::shared_ptr<const AudioClip> Track::ToClip(std::string name, float peak) const {
+std::vector<float> Track::Normalized(float peak) const {
   Track scaled = *this;
   scaled.Normalize(peak);
-  return std::make_shared<const AudioClip>(std::move(name), 1, sampleRate_, std::move(scaled.samples_));
+  return std::move(scaled.samples_);
+}
+
+std::shared_ptr<const AudioClip> Track::ToClip(std::string name, float peak) const {
+  return std::make_shared<const AudioClip>(std::move(name), 1, sampleRate_, Normalized(peak));
 }
 
 float Track::NextNoise() {
@@ -198,13 +206,13 @@ float Track::NextNoise() {
   return static_cast<float>(noise_) / 2147483648.0f - 1.0f;
 }
 
-std::shared_ptr<const AudioClip> StereoClip(std::string name, const std::vector<PannedTrack>& tracks, float peak) {
-  if (tracks.empty()) throw std::invalid_argument("stereo clip '" + name + "': no tracks");
+std::vector<float> StereoMix(const std::vector<PannedTrack>& tracks, float peak) {
+  if (tracks.empty()) throw std::invalid_argument("no tracks");
   const std::size_t frames = tracks.front().track->samples().size();
   std::vector<float> mixed(frames * 2, 0.0f);
   for (const PannedTrack& panned : tracks) {
     if (panned.track->samples().size() != frames || panned.track->sampleRate() != tracks.front().track->sampleRate()) {
-      throw std::invalid_argument("stereo clip '" + name + "': tracks differ in rate or length");
+      throw std::invalid_argument("tracks differ in rate or length");
     }
     const double angle = (std::clamp(panned.pan, -1.0f, 1.0f) + 1.0) * std::numbers::pi / 4.0;
     const auto left = static_cast<float>(std::cos(angle)), right = static_cast<float>(std::sin(angle));
@@ -217,6 +225,16 @@ std::shared_ptr<const AudioClip> StereoClip(std::string name, const std::vector<
   for (float sample : mixed) current = std::max(current, std::abs(sample));
   if (current > 0.0f) {
     for (float& sample : mixed) sample *= peak / current;
+  }
+  return mixed;
+}
+
+std::shared_ptr<const AudioClip> StereoClip(std::string name, const std::vector<PannedTrack>& tracks, float peak) {
+  std::vector<float> mixed;
+  try {
+    mixed = StereoMix(tracks, peak);
+  } catch (const std::invalid_argument& problem) {
+    throw std::invalid_argument("stereo clip '" + name + "': " + problem.what());
   }
   return std::make_shared<const AudioClip>(std::move(name), 2, tracks.front().track->sampleRate(), std::move(mixed));
 }

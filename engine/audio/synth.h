@@ -59,6 +59,8 @@ class Track {
  public:
   /// A silent mono track of `seconds`. A wrapping track is a loop (see the file comment).
   Track(int sampleRate, double seconds, bool wraps, std::uint32_t noiseSeed = 1);
+  /// How many samples a track of `seconds` holds at `sampleRate`.
+  static std::size_t SampleCount(int sampleRate, double seconds);
 
   int sampleRate() const { return sampleRate_; }
   bool wraps() const { return wraps_; }
@@ -83,6 +85,8 @@ class Track {
   /// Scales the track so that its peak is `peak` (a silent track stays silent).
   void Normalize(float peak);
 
+  /// The samples scaled so that their peak is `peak`.
+  std::vector<float> Normalized(float peak) const;
   /// A mono clip of this track, scaled to `peak`.
   std::shared_ptr<const AudioClip> ToClip(std::string name, float peak) const;
 
@@ -102,7 +106,10 @@ struct PannedTrack {
   float pan = 0.0f;
 };
 
-/// A stereo clip of tracks of one rate and length, mixed with equal-power panning and scaled to `peak`.
+/// Interleaved stereo samples of tracks of one rate and length, mixed with equal-power panning and
+/// scaled to `peak`. Throws std::invalid_argument for no tracks or tracks that differ.
+std::vector<float> StereoMix(const std::vector<PannedTrack>& tracks, float peak);
+/// A stereo clip of StereoMix; the error names the clip.
 std::shared_ptr<const AudioClip> StereoClip(std::string name, const std::vector<PannedTrack>& tracks, float peak);
 
 }  // namespace engine

@@ -42,5 +42,28 @@ TEST(AudioClip, RefusesBadPcmNamingTheClipAndTheFault) {
   }
 }
 
+TEST(AudioClip, AClipFromARecipeIsMadeOnceWhenFirstRead) {
+  int made = 0;
+  const AudioClip clip("later", 2, 1000, 3, [&made] {
+    ++made;
+    return std::vector<float>(6, 0.25f);
+  });
+  EXPECT_DOUBLE_EQ(clip.length(), 0.003) << "the length is known before the samples";
+  EXPECT_FALSE(clip.made());
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(clip.samples().size(), 6u);
+  EXPECT_EQ(clip.samples().size(), 6u);
+  EXPECT_TRUE(clip.made());
+  EXPECT_EQ(made, 1);
+}
+
+TEST(AudioClip, ARecipeThatMakesTheWrongSamplesIsRefusedWhenRead) {
+  const AudioClip shortClip("short", 1, 1000, 4, [] { return std::vector<float>(3); });
+  EXPECT_THAT([&] { shortClip.samples(); },
+              ::testing::ThrowsMessage<std::invalid_argument>(HasSubstr("'short': 3 samples made for 4 frames")));
+  const AudioClip loud("loud", 1, 1000, 1, [] { return std::vector<float>{2.0f}; });
+  EXPECT_THAT([&] { loud.samples(); }, ::testing::ThrowsMessage<std::invalid_argument>(HasSubstr("sample 0 is 2")));
+}
+
 }  // namespace
 }  // namespace engine

@@ -113,6 +113,15 @@ TEST(SoundBank, LowSoundsAreLowAndBrightSoundsBright) {
   EXPECT_LT(brightness("stamp"), 400.0);
 }
 
+TEST(SoundBank, EachSoundIsSynthesizedOnlyWhenItsSamplesAreFirstRead) {
+  AudioLibrary fresh;
+  SynthesizeSounds(fresh);
+  for (const std::string& name : fresh.names()) EXPECT_FALSE(fresh.Get(name)->made()) << name;
+  EXPECT_EQ(fresh.Get("click")->samples(), Sounds().Get("click")->samples());
+  EXPECT_TRUE(fresh.Get("click")->made());
+  EXPECT_FALSE(fresh.Get("game_music")->made()) << "reading one sound makes no other";
+}
+
 TEST(SoundBank, SynthesisIsDeterministic) {
   AudioLibrary again;
   SynthesizeSounds(again);
