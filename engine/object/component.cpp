@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  if (object_ && (awoken_ || registries_ != 0)) world().NoteGone(*this);
+}
 
 Transform& Component::transform() const { return object_->transform(); }
 
@@ -23,12 +25,22 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (destroying_ || !object_->live_ || !object_->activeInHierarchy()) return;
   if (enabled && !enableDelivered_) {
-    enableDelivered_ = true;
-    OnEnable();
+    DeliverEnable();
   } else if (!enabled && enableDelivered_) {
-    enableDelivered_ = false;
-    OnDisable();
+    DeliverDisable();
   }
+}
+
+void Component::DeliverEnable() {
+  enableDelivered_ = true;
+  world().NoteEnabled(*this);
+  OnEnable();
+}
+
+void Component::DeliverDisable() {
+  enableDelivered_ = false;
+  world().NoteDisabled(*this);
+  OnDisable();
 }
 
 void Component::CancelInvoke() { scheduler().CancelAllInvokes(trackedId()); }

@@ -8,8 +8,10 @@
 //   it is removed (at the end of the frame in which Destroy was called; from that call on it gets
 //   no other calls).
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/base/handle.h"
@@ -97,6 +99,20 @@ class Component : public Tracked {
   friend void Destroy(Object&);
   friend void Destroy(Component&);
 
+  // Which per-frame calls a component's class overrides: the frame loop calls only those.
+  static constexpr std::uint8_t kFixedUpdateCall = 1, kUpdateCall = 2, kLateUpdateCall = 4;
+  template <class T>
+  static constexpr std::uint8_t FrameCallsOf() {
+    using Base = void (Component::*)();
+    return static_cast<std::uint8_t>((std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : kFixedUpdateCall) |
+                                     (std::is_same_v<decltype(&T::Update), Base> ? 0 : kUpdateCall) |
+                                     (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : kLateUpdateCall));
+  }
+  /// Marks this component enabled (or not) on its active object, keeps the world's registries
+  /// up to date, then calls OnEnable (or OnDisable).
+  void DeliverEnable();
+  void DeliverDisable();
+
   Scheduler& scheduler() const;
   template <class T>
   Scheduler::CallKey KeyOf(void (T::*method)()) const {
@@ -114,6 +130,8 @@ class Component : public Tracked {
   bool enableDelivered_ = false;  ///< OnEnable has run without a matching OnDisable
   bool started_ = false;         ///< Start has run
   bool destroying_ = false;      ///< Destroy was called; no further calls
+  std::uint8_t frameCalls_ = kFixedUpdateCall | kUpdateCall | kLateUpdateCall;  ///< set by AddComponent
+  std::uint32_t registries_ = 0;  ///< bit n: listed in the world's registry n
 };
 
 }  // namespace engine

@@ -106,8 +106,7 @@ void Object::ActivateComponent(Component& component) {
     component.Awake();
   }
   if (component.enabled_ && !component.enableDelivered_ && !component.destroying_ && activeInHierarchy()) {
-    component.enableDelivered_ = true;
-    component.OnEnable();
+    component.DeliverEnable();
   }
 }
 
@@ -130,10 +129,7 @@ void Object::DeliverDeactivation() {
     Component& component = *components_[i];
     if (scheduler) scheduler->StopAll(component.trackedId());
     // A destroyed component gets its OnDisable with its OnDestroy, at the end of the frame.
-    if (component.enableDelivered_ && !component.destroying_) {
-      component.enableDelivered_ = false;
-      component.OnDisable();
-    }
+    if (component.enableDelivered_ && !component.destroying_) component.DeliverDisable();
   }
   for (std::size_t i = 0; i < children_.size(); ++i) {
     Object& child = *children_[i];
@@ -158,10 +154,7 @@ void Object::DeliverTeardown() {
   MarkDestroying();
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& component = *components_[i];
-    if (component.enableDelivered_) {
-      component.enableDelivered_ = false;
-      component.OnDisable();
-    }
+    if (component.enableDelivered_) component.DeliverDisable();
   }
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& component = *components_[i];

@@ -65,6 +65,7 @@ class Object final : public Tracked {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
+    component.frameCalls_ = Component::FrameCallsOf<T>();
     Attach(std::move(owned));
     return component;
   }

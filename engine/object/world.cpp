@@ -1,22 +1,88 @@
 #include "engine/object/world.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace engine {
 
 void World::Register(Component& component) {
   components_.emplace_back(component);
   awaitingStart_.emplace_back(component);
+  if (component.frameCalls_ & Component::kFixedUpdateCall) fixedUpdaters_.emplace_back(component);
+  if (component.frameCalls_ & Component::kUpdateCall) updaters_.emplace_back(component);
+  if (component.frameCalls_ & Component::kLateUpdateCall) lateUpdaters_.emplace_back(component);
 }
+
+void World::NoteEnabled(Component& component) {
+  for (std::size_t i = 0; i < registries_.size(); ++i) {
+    Registry& registry = *registries_[i];
+    if (!registry.accepts(component)) continue;
+    registry.members.push_back(&component);
+    component.registries_ |= 1u << i;
+  }
+}
+
+void World::NoteDisabled(Component& component) {
+  for (std::size_t i = 0; i < registries_.size(); ++i) {
+    if (component.registries_ & (1u << i)) std::erase(registries_[i]->members, &component);
+  }
+  component.registries_ = 0;
+}
+
+void World::NoteGone(Component& component) {
+  NoteDisabled(component);
+  componentsGone_ = true;
+}
+
+const World::Registry& World::RegistryFor(std::type_index kind, bool (*accepts)(const Component&)) const {
+  for (const auto& registry : registries_) {
+    if (registry->kind == kind) return *registry;
+  }
+  if (registries_.size() == 32) throw std::logic_error("World: more kinds of registry than a component can note");
+  auto& registry = *registries_.emplace_back(std::make_unique<Registry>(Registry{kind, accepts, {}}));
+  const auto bit = 1u << (registries_.size() - 1);
+  for (const auto& handle : components_) {
+    Component* component = handle.get();
+    if (!component || !component->enableDelivered_ || !accepts(*component)) continue;
+    registry.members.push_back(component);
+    component->registries_ |= bit;
+  }
+  return registry;
+}
+
+std::vector<int> World::PathOf(const Component& component) const {
+  const Object& owner = component.gameObject();
+  std::vector<int> path;
+  const auto indexIn = [](const auto& list, const void* item) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i].get() == item) return static_cast<int>(i);
+    }
+    return -2;
+  };
+  // Up from the component, reversed at the end. An object's components come before its
+  // children: a component index goes below -1, under any child index.
+  path.push_back(indexIn(owner.components_, &component));
+  path.push_back(-1);
+  const Object* at = &owner;
+  for (; at->parent(); at = at->parent()) path.push_back(indexIn(at->parent()->children_, at));
+  path.push_back(indexIn(at->scene().roots(), at));
+  const auto scene = std::find(scenes_.begin(), scenes_.end(), &at->scene());
+  path.push_back(static_cast<int>(scene - scenes_.begin()));
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+bool World::ComesBefore(const Component& a, const Component& b) const { return PathOf(a) < PathOf(b); }
 
 void World::RemoveScene(Scene& scene) { std::erase(scenes_, &scene); }
 
 template <class Call>
-void World::ForEachRunning(const Call& call, bool startedOnly) {
+void World::ForEachRunning(const std::vector<Handle<Component>>& components, const Call& call, bool startedOnly) {
   // Components awoken during this pass wait for the next one.
-  const std::size_t count = components_.size();
+  const std::size_t count = components.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i].get();
+    Component* component = components[i].get();
     if (!component || !component->isActiveAndEnabled()) continue;
     if (startedOnly && !component->started_) continue;
     call(*component);
@@ -24,7 +90,7 @@ void World::ForEachRunning(const Call& call, bool startedOnly) {
 }
 
 void World::RunFixedUpdates() {
-  ForEachRunning([](Component& c) { c.FixedUpdate(); }, true);
+  ForEachRunning(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); }, true);
 }
 
 void World::RunStartsAndUpdates() {
@@ -39,14 +105,14 @@ void World::RunStartsAndUpdates() {
     const Component* component = handle.get();
     return !component || component->started_ || component->destroying_;
   });
-  ForEachRunning([](Component& c) { c.Update(); }, true);
+  ForEachRunning(updaters_, [](Component& c) { c.Update(); }, true);
 }
 
 void World::RunLateUpdates() {
-  ForEachRunning([](Component& c) { c.LateUpdate(); }, true);
+  ForEachRunning(lateUpdaters_, [](Component& c) { c.LateUpdate(); }, true);
 }
 
-void World::Broadcast(const std::function<void(Component&)>& call) { ForEachRunning(call, false); }
+void World::Broadcast(const std::function<void(Component&)>& call) { ForEachRunning(components_, call, false); }
 
 void World::FlushDestroyed() {
   while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
@@ -57,10 +123,7 @@ void World::FlushDestroyed() {
       if (!component) continue;
       Object& owner = component->gameObject();
       if (owner.isDestroying()) continue;  // it goes with its object
-      if (component->enableDelivered_) {
-        component->enableDelivered_ = false;
-        component->OnDisable();
-      }
+      if (component->enableDelivered_) component->DeliverDisable();
       if (component->awoken_) component->OnDestroy();
       std::erase_if(owner.components_, [component](const auto& owned) { return owned.get() == component; });
     }
@@ -72,7 +135,10 @@ void World::FlushDestroyed() {
       object->DetachFromOwner().reset();
     }
   }
-  std::erase_if(components_, [](const Handle<Component>& handle) { return !handle; });
+  if (!std::exchange(componentsGone_, false)) return;
+  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) {
+    std::erase_if(*list, [](const Handle<Component>& handle) { return !handle; });
+  }
 }
 
 Object* World::FindWithTag(std::string_view tag) const {

@@ -1,9 +1,17 @@
 #pragma once
 // The live world: every loaded scene, every awoken component in creation order, and the queue of
 // objects to destroy. The frame loop drives it phase by phase.
+//
+// Nothing the frame does every frame walks the scenes: the per-frame passes reach only the
+// components that override FixedUpdate, Update or LateUpdate, and the subsystems find their
+// cameras, renderers and canvases in registries kept up to date as components are enabled and
+// disabled.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -57,6 +65,23 @@ class World {
   Object* FindWithTag(std::string_view tag) const;
   std::vector<Object*> FindGameObjectsWithTag(std::string_view tag) const;
 
+  // --- registries ---
+  /// The components of kind T that are enabled on active objects now, in the order they were
+  /// enabled (FindObjectsOfType without the walk). The first call for a kind starts its registry.
+  template <class T>
+  std::vector<T*> Enabled() const {
+    const Registry& registry = RegistryFor(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    std::vector<T*> found;
+    found.reserve(registry.members.size());
+    for (Component* member : registry.members) {
+      if (member->isActiveAndEnabled()) found.push_back(static_cast<T*>(member));
+    }
+    return found;
+  }
+  /// True when `a` comes before `b` in the order the searches above walk the scenes: scenes
+  /// oldest first, then depth first, an object's components before its children's.
+  bool ComesBefore(const Component& a, const Component& b) const;
+
  private:
   friend class Object;
   friend class Scene;
@@ -64,7 +89,21 @@ class World {
   friend void Destroy(Object&);
   friend void Destroy(Component&);
 
+  struct Registry {
+    std::type_index kind;
+    bool (*accepts)(const Component&);
+    std::vector<Component*> members;  ///< enabled on active objects; leave on disable
+  };
+
   void Register(Component& component);
+  /// The component was enabled on an active object, or stopped being.
+  void NoteEnabled(Component& component);
+  void NoteDisabled(Component& component);
+  /// A component is being deleted: per-frame lists drop it at the next flush.
+  void NoteGone(Component& component);
+  const Registry& RegistryFor(std::type_index kind, bool (*accepts)(const Component&)) const;
+  /// Indices from the scene list down to the component, for ComesBefore.
+  std::vector<int> PathOf(const Component& component) const;
   void AddScene(Scene& scene) { scenes_.push_back(&scene); }
   void RemoveScene(Scene& scene);
   void QueueDestroy(Object& object) { doomedObjects_.emplace_back(object); }
@@ -72,11 +111,16 @@ class World {
   /// Calls `call` on every active, enabled component present at the start (only the started
   /// ones when `startedOnly`). A template so that the per-frame passes call directly.
   template <class Call>
-  void ForEachRunning(const Call& call, bool startedOnly);
+  void ForEachRunning(const std::vector<Handle<Component>>& components, const Call& call, bool startedOnly);
 
   ServiceRegistry& services_;
   std::vector<Scene*> scenes_;
   std::vector<Handle<Component>> components_;  ///< awoken components, creation order
+  std::vector<Handle<Component>> fixedUpdaters_;  ///< those overriding FixedUpdate, same order
+  std::vector<Handle<Component>> updaters_;       ///< those overriding Update
+  std::vector<Handle<Component>> lateUpdaters_;   ///< those overriding LateUpdate
+  bool componentsGone_ = false;  ///< the lists above may hold stale handles
+  mutable std::vector<std::unique_ptr<Registry>> registries_;
   std::vector<Handle<Component>> awaitingStart_;
   std::vector<Handle<Object>> doomedObjects_;
   std::vector<Handle<Component>> doomedComponents_;

@@ -10,10 +10,13 @@ namespace engine {
 Camera* Camera::main() {
   Engine* engine = Engine::current();
   if (!engine) return nullptr;
-  for (Camera* camera : engine->world().FindObjectsOfType<Camera>()) {
-    if (camera->isActiveAndEnabled() && camera->gameObject().CompareTag("MainCamera")) return camera;
+  const World& world = engine->world();
+  Camera* first = nullptr;
+  for (Camera* camera : world.Enabled<Camera>()) {
+    if (!camera->gameObject().CompareTag("MainCamera")) continue;
+    if (!first || world.ComesBefore(*camera, *first)) first = camera;
   }
-  return nullptr;
+  return first;
 }
 
 int Camera::pixelWidth() const {

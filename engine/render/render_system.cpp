@@ -31,9 +31,8 @@ class RenderPhase final : public Subsystem {
 };
 
 /// Renderers a camera draws, in drawing order.
-std::vector<Renderer*> VisibleRenderers(World& world) {
-  std::vector<Renderer*> renderers = world.FindObjectsOfType<Renderer>();
-  std::erase_if(renderers, [](Renderer* r) { return !r->isActiveAndEnabled(); });
+std::vector<Renderer*> VisibleRenderers(const World& world) {
+  std::vector<Renderer*> renderers = world.Enabled<Renderer>();
   std::sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->creationOrder() < b->creationOrder();
@@ -127,12 +126,14 @@ void RenderSystem::BindScreen() {
 
 void RenderSystem::RenderFrame(World& world) {
   // Buffer the frame's cameras and renderers first: listeners may switch cameras off or add objects.
-  std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
-  std::erase_if(cameras, [](Camera* c) { return !c->isActiveAndEnabled(); });
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  const std::vector<Renderer*> renderers = VisibleRenderers(world);
+  std::vector<Camera*> cameras = world.Enabled<Camera>();
+  std::sort(cameras.begin(), cameras.end(), [&world](const Camera* a, const Camera* b) {
+    return a->depth != b->depth ? a->depth < b->depth : world.ComesBefore(*a, *b);
+  });
   const bool drawScreen = drawScreenEveryFrame_ || drawScreenOnce_;
   drawScreenOnce_ = false;
+  const bool anyDraws = drawScreen || std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
+  const std::vector<Renderer*> renderers = anyDraws ? VisibleRenderers(world) : std::vector<Renderer*>{};
 
   BindScreen();
   if (drawScreen) painter_->Clear({0, 0, 0, 1});

@@ -26,18 +26,22 @@ Color Button::stateTint() const {
 }
 
 std::vector<Button*> ActiveButtons(const World& world) {
-  std::vector<Button*> buttons = world.FindObjectsOfType<Button>();
+  std::vector<Button*> buttons = world.Enabled<Button>();
   std::erase_if(buttons, [](const Button* button) { return !button->IsInteractable(); });
-  std::stable_sort(buttons.begin(), buttons.end(),
-                   [](const Button* a, const Button* b) { return a->gameObject().name() < b->gameObject().name(); });
+  std::sort(buttons.begin(), buttons.end(), [&world](const Button* a, const Button* b) {
+    const std::string &nameA = a->gameObject().name(), &nameB = b->gameObject().name();
+    return nameA != nameB ? nameA < nameB : world.ComesBefore(*a, *b);
+  });
   return buttons;
 }
 
 Button* FindActiveButton(const World& world, std::string_view name) {
-  for (Button* button : world.FindObjectsOfType<Button>()) {
-    if (button->gameObject().name() == name && button->IsInteractable()) return button;
+  Button* first = nullptr;
+  for (Button* button : world.Enabled<Button>()) {
+    if (button->gameObject().name() != name || !button->IsInteractable()) continue;
+    if (!first || world.ComesBefore(*button, *first)) first = button;
   }
-  return nullptr;
+  return first;
 }
 
 }  // namespace engine

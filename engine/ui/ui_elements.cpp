@@ -23,10 +23,11 @@ void Collect(const Object& object, const UiPlacement& parent, const GroupState& 
 }  // namespace
 
 std::vector<UiElement> CollectUiElements(const World& world) {
-  std::vector<Canvas*> canvases = world.FindObjectsOfType<Canvas>();
-  std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->isActiveAndEnabled() || !canvas->isRootCanvas(); });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<Canvas*> canvases = world.Enabled<Canvas>();
+  std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->isRootCanvas(); });
+  std::sort(canvases.begin(), canvases.end(), [&world](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : world.ComesBefore(*a, *b);
+  });
   std::vector<UiElement> elements;
   for (const Canvas* canvas : canvases) {
     const Object& root = canvas->gameObject();

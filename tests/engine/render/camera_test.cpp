@@ -64,6 +64,9 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::main(), &first);
   first.SetEnabled(false);
   EXPECT_EQ(Camera::main(), &second);
+  first.SetEnabled(true);
+  EXPECT_EQ(Camera::main(), &first) << "first in the scene, though enabled last";
+  first.SetEnabled(false);
   second.gameObject().SetActive(false);
   EXPECT_EQ(Camera::main(), nullptr);
 }
