@@ -48,8 +48,29 @@ Object& Object::CreateChild(std::string name) {
   return child;
 }
 
+void Object::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  if (placementWatches_ > 0) NotePlacementChanged();
+}
+
+void Object::AddPlacementWatch() { CountWatches(1); }
+void Object::RemovePlacementWatch() { CountWatches(-1); }
+
+void Object::CountWatches(int watches) {
+  for (Object* at = this; at; at = at->parent_) at->placementWatches_ += watches;
+}
+
+void Object::NotePlacementChanged() {
+  if (placementNoted_) return;
+  placementNoted_ = true;
+  scene_->world().NoteMoved(*this);
+}
+
 void Object::SetParent(Object* newParent, bool worldPositionStays) {
   if (newParent == parent_ || newParent == this || (newParent && newParent->IsUnder(*this))) return;
+  const int watches = placementWatches_;
+  if (parent_ && watches > 0) parent_->CountWatches(-watches);
   const Vec3 position = transform_.position();
   const Quat rotation = transform_.rotation();
   const Vec3 scale = transform_.lossyScale();
@@ -63,6 +84,10 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
   } else {
     parent_ = nullptr;
     scene_->AddRoot(std::move(self));
+  }
+  if (watches > 0) {
+    if (parent_) parent_->CountWatches(watches);
+    NotePlacementChanged();
   }
   if (worldPositionStays) {
     transform_.SetPosition(position);

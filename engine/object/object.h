@@ -28,7 +28,7 @@ class Object final : public Tracked {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }   ///< physics layer 0..15
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer);
 
   /// The object's own active flag.
   bool activeSelf() const { return activeSelf_; }
@@ -112,10 +112,21 @@ class Object final : public Tracked {
   std::size_t componentCount() const { return components_.size(); }
   Component& component(std::size_t index) const { return *components_.at(index); }
 
+  // --- placement watching (systems that mirror placements elsewhere, such as static physics) ---
+  /// Starts (or ends) watching this object: while any watch on it or below it is held, a change
+  /// of its placement, parent or layer is noted in the world's list of moved objects, and what
+  /// mirrors it need look at nothing else. Changing an ancestor moves it too: the change is noted
+  /// on the ancestor, whose subtree holds the watch.
+  void AddPlacementWatch();
+  void RemovePlacementWatch();
+  /// Watches held on this object and below it.
+  int placementWatches() const { return placementWatches_; }
+
  private:
   friend class Scene;
   friend class World;
   friend class Component;
+  friend class Transform;
   friend void Destroy(Object&);
   friend void Destroy(Component&);
 
@@ -140,6 +151,10 @@ class Object final : public Tracked {
   void DeliverTeardown();
   void SetSceneRecursive(Scene& scene);
   std::unique_ptr<Object> DetachFromOwner();
+  /// Adds `watches` to this object and every ancestor.
+  void CountWatches(int watches);
+  /// A watched object changed: noted once in the world until the list is taken.
+  void NotePlacementChanged();
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -147,6 +162,8 @@ class Object final : public Tracked {
   bool activeSelf_ = true;
   bool live_ = false;        ///< built and initialised: lifecycle calls are delivered
   bool destroying_ = false;
+  bool placementNoted_ = false;  ///< in the world's list of moved objects
+  int placementWatches_ = 0;     ///< held on this object and below it
   Scene* scene_;
   Object* parent_ = nullptr;
   Transform transform_;

@@ -23,9 +23,14 @@ Vec3 Transform::position() const {
   return up ? up->TransformPoint(localPosition_) : localPosition_;
 }
 
+void Transform::Changed() {
+  if (owner_.placementWatches_ > 0) owner_.NotePlacementChanged();
+}
+
 void Transform::SetPosition(Vec3 position) {
   const Transform* up = parent();
   localPosition_ = up ? up->InverseTransformPoint(position) : position;
+  Changed();
 }
 
 Quat Transform::rotation() const {
@@ -36,6 +41,7 @@ Quat Transform::rotation() const {
 void Transform::SetRotation(Quat rotation) {
   const Transform* up = parent();
   localRotation_ = glm::normalize(up ? glm::inverse(up->rotation()) * rotation : rotation);
+  Changed();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -19,13 +19,25 @@ class Transform {
 
   // Local placement (relative to the parent).
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+  void SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    Changed();
+  }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat rotation) { localRotation_ = glm::normalize(rotation); }
+  void SetLocalRotation(Quat rotation) {
+    localRotation_ = glm::normalize(rotation);
+    Changed();
+  }
   Vec3 localEulerAngles() const { return ToEulerDegrees(localRotation_); }
-  void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = EulerDegrees(degrees); }
+  void SetLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = EulerDegrees(degrees);
+    Changed();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    Changed();
+  }
 
   // World placement.
   Vec3 position() const;
@@ -50,6 +62,9 @@ class Transform {
   void Rotate(Vec3 degrees) { SetLocalRotation(localRotation_ * EulerDegrees(degrees)); }
 
  private:
+  /// Tells a watched owner that it moved (see Object::AddPlacementWatch).
+  void Changed();
+
   Object& owner_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = IdentityRotation();

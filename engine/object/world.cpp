@@ -73,6 +73,14 @@ std::vector<int> World::PathOf(const Component& component) const {
   return path;
 }
 
+std::vector<Handle<Object>> World::TakeMovedObjects() {
+  std::vector<Handle<Object>> moved = std::exchange(movedObjects_, {});
+  for (const auto& handle : moved) {
+    if (Object* object = handle.get()) object->placementNoted_ = false;
+  }
+  return moved;
+}
+
 bool World::ComesBefore(const Component& a, const Component& b) const { return PathOf(a) < PathOf(b); }
 
 void World::RemoveScene(Scene& scene) { std::erase(scenes_, &scene); }

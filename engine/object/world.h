@@ -78,6 +78,10 @@ class World {
     }
     return found;
   }
+  /// The watched objects whose placement, parent or layer changed since the last call (see
+  /// Object::AddPlacementWatch), in the order they first changed; each is noted afresh after.
+  std::vector<Handle<Object>> TakeMovedObjects();
+
   /// True when `a` comes before `b` in the order the searches above walk the scenes: scenes
   /// oldest first, then depth first, an object's components before its children's.
   bool ComesBefore(const Component& a, const Component& b) const;
@@ -107,6 +111,7 @@ class World {
   void AddScene(Scene& scene) { scenes_.push_back(&scene); }
   void RemoveScene(Scene& scene);
   void QueueDestroy(Object& object) { doomedObjects_.emplace_back(object); }
+  void NoteMoved(Object& object) { movedObjects_.emplace_back(object); }
   void QueueDestroy(Component& component) { doomedComponents_.emplace_back(component); }
   /// Calls `call` on every active, enabled component present at the start (only the started
   /// ones when `startedOnly`). A template so that the per-frame passes call directly.
@@ -124,6 +129,7 @@ class World {
   std::vector<Handle<Component>> awaitingStart_;
   std::vector<Handle<Object>> doomedObjects_;
   std::vector<Handle<Component>> doomedComponents_;
+  std::vector<Handle<Object>> movedObjects_;
 };
 
 }  // namespace engine

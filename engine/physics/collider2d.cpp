@@ -27,8 +27,10 @@ Rigidbody2D* Collider2D::attachedRigidbody() const { return rigidbody_.get(); }
 
 void Collider2D::SetTrigger(bool trigger) {
   isTrigger_ = trigger;
-  if (!world_) return;
+  PhysicsWorld* world = world_.get();
+  if (!world) return;
   for (b2Fixture* fixture : fixtures_) fixture->SetSensor(trigger);
+  if (trigger && body_) world->NoteTrigger(*this);
 }
 
 void Collider2D::SetMaterial(PhysicsMaterial2D material) {
@@ -104,6 +106,7 @@ void Collider2D::Attach() {
   onStaticBody_ = body == nullptr;
   body_ = body ? body->EnsureBody() : world->AcquireStaticBody(gameObject());
   if (!body_) return;
+  if (onStaticBody_) gameObject().AddPlacementWatch();
   world->Register(*this);
   CreateFixtures(CollectShapes());
 }
@@ -113,6 +116,7 @@ void Collider2D::Detach() {
   DestroyFixtures();
   PhysicsWorld* world = world_.get();
   if (world) world->ReleaseHeldPairs(*this);
+  if (onStaticBody_) gameObject().RemovePlacementWatch();
   if (world && onStaticBody_) world->ReleaseStaticBody(gameObject());
   body_ = nullptr;
   onStaticBody_ = false;

@@ -104,6 +104,7 @@ class Collider2D : public Component {
   BodyAffine2 frame_;  ///< own space to body space when the pieces were made
   int layer_ = 0;        ///< the object's layer when its filter was made
   int filterLayer_ = 0;  ///< the layer that filter stands for (0 for a layer out of range)
+  std::uint64_t firstRegistration_ = 0;  ///< when the world first listed it: its place in a step's refresh
 };
 
 }  // namespace engine

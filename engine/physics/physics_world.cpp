@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/object/object.h"
+#include "engine/object/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/wheel_joint2d.h"
@@ -28,6 +29,18 @@ bool FiltersMeet(const b2Fixture& a, const b2Fixture& b) {
   const b2Filter& fa = a.GetFilterData();
   const b2Filter& fb = b.GetFilterData();
   return (fa.maskBits & fb.categoryBits) != 0 && (fb.maskBits & fa.categoryBits) != 0;
+}
+
+/// Adds the pair of the two pieces' colliders (smaller packed id first) to `found` when the
+/// pieces' layers meet and their shapes overlap, tested from `own`'s side.
+void NoteIfOverlapping(const b2Fixture& own, const b2Fixture& other,
+                       std::set<std::pair<std::uint64_t, std::uint64_t>>& found) {
+  if (!FiltersMeet(own, other)) return;
+  if (!b2TestOverlap(own.GetShape(), 0, other.GetShape(), 0, own.GetBody()->GetTransform(), other.GetBody()->GetTransform())) {
+    return;
+  }
+  const std::uint64_t a = Key(IdOf(own)), b = Key(IdOf(other));
+  if (a != b) found.insert(a < b ? std::pair{a, b} : std::pair{b, a});
 }
 
 template <class T>
@@ -101,6 +114,7 @@ b2Filter PhysicsWorld::FilterFor(int layer) const {
 }
 
 void PhysicsWorld::RefilterAll() {
+  DropStale(colliders_);
   for (const auto& handle : colliders_) {
     Collider2D* collider = handle.get();
     if (!collider) continue;
@@ -109,8 +123,23 @@ void PhysicsWorld::RefilterAll() {
 }
 
 void PhysicsWorld::Register(Rigidbody2D& body) { bodies_.emplace_back(body); }
-void PhysicsWorld::Register(Collider2D& collider) { colliders_.emplace_back(collider); }
+void PhysicsWorld::Register(Collider2D& collider) {
+  ++registrations_;
+  if (collider.firstRegistration_ == 0) collider.firstRegistration_ = registrations_;
+  colliders_.emplace_back(collider);
+  if (collider.isTrigger_) NoteTrigger(collider);
+  if (!collider.onStaticBody_) bodyColliders_.push_back({Handle<Collider2D>(collider), registrations_});
+  if (colliders_.size() >= 2 * collidersWhenCleaned_) {
+    DropStale(colliders_);
+    collidersWhenCleaned_ = std::max<std::size_t>(colliders_.size(), 16);
+  }
+}
 void PhysicsWorld::Register(WheelJoint2D& joint) { joints_.emplace_back(joint); }
+
+void PhysicsWorld::NoteTrigger(Collider2D& collider) {
+  const Handle<Collider2D> handle(collider);
+  if (std::find(triggers_.begin(), triggers_.end(), handle) == triggers_.end()) triggers_.push_back(handle);
+}
 void PhysicsWorld::NoteTypeChange(Rigidbody2D& body) { retyped_.emplace_back(body); }
 
 void PhysicsWorld::HoldPairsThroughRebuild(const Collider2D& collider) {
@@ -140,6 +169,7 @@ void PhysicsWorld::ReleaseHeldPairs(const Collider2D& collider) {
 }
 
 b2Body* PhysicsWorld::AcquireStaticBody(Object& object) {
+  objects_ = &object.scene().world();
   StaticBody& entry = staticBodies_[Key(object.trackedId())];
   if (!entry.body) {
     entry.object = Handle<Object>(object);
@@ -171,27 +201,66 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::PushTransforms(float seconds) {
   DropStale(bodies_);
-  DropStale(colliders_);
+  std::erase_if(bodyColliders_, [](const BodyColliderEntry& entry) { return !entry.collider; });
   DropStale(joints_);
   for (const auto& handle : bodies_) {
     if (Rigidbody2D* body = handle.get()) body->PushPose(seconds);
   }
-  for (auto& [key, entry] : staticBodies_) {
-    const Object* object = entry.object.get();
+  const std::vector<Collider2D*> movedStatic = TakeMovedStaticColliders();
+  std::vector<std::pair<std::uint64_t, StaticBody*>> movedBodies;
+  for (Collider2D* collider : movedStatic) {
+    const std::uint64_t key = Key(collider->gameObject().trackedId());
+    if (const auto it = staticBodies_.find(key); it != staticBodies_.end()) movedBodies.emplace_back(key, &it->second);
+  }
+  std::sort(movedBodies.begin(), movedBodies.end());
+  movedBodies.erase(std::unique(movedBodies.begin(), movedBodies.end()), movedBodies.end());
+  for (const auto& [key, entry] : movedBodies) {
+    const Object* object = entry->object.get();
     if (!object) continue;
     const Pose2D pose = PoseOf(*object);
-    if (pose.NearlyEquals(entry.pose)) continue;
-    entry.pose = pose;
-    entry.body->SetTransform(ToB2(pose.position), pose.angle);
+    if (pose.NearlyEquals(entry->pose)) continue;
+    entry->pose = pose;
+    entry->body->SetTransform(ToB2(pose.position), pose.angle);
   }
-  // Refreshing may rebuild pieces, which registers again: walk a copy.
-  const auto colliders = colliders_;
-  for (const auto& handle : colliders) {
-    if (Collider2D* collider = handle.get()) collider->Refresh();
+  // Colliders refresh in the order they were first registered, the moved static ones among
+  // those on bodies. Refreshing may rebuild pieces, which registers again: walk a copy.
+  const auto onBodies = bodyColliders_;
+  auto nextStatic = movedStatic.begin();
+  const auto refreshStaticUpTo = [&](std::uint64_t order) {
+    for (; nextStatic != movedStatic.end() && (*nextStatic)->firstRegistration_ < order; ++nextStatic) {
+      (*nextStatic)->Refresh();
+    }
+  };
+  for (const BodyColliderEntry& entry : onBodies) {
+    Collider2D* collider = entry.collider.get();
+    if (!collider) continue;
+    refreshStaticUpTo(entry.registration);
+    collider->Refresh();
   }
+  refreshStaticUpTo(registrations_ + 1);
   for (const auto& handle : joints_) {
     if (WheelJoint2D* joint = handle.get()) joint->Refresh();
   }
+}
+
+std::vector<Collider2D*> PhysicsWorld::TakeMovedStaticColliders() {
+  std::vector<Collider2D*> found;
+  if (!objects_) return found;
+  const auto collect = [&found](const auto& self, Object& object) -> void {
+    if (object.placementWatches() == 0) return;  // no static collider below
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      auto* collider = dynamic_cast<Collider2D*>(&object.component(i));
+      if (collider && collider->onStaticBody_ && collider->body_) found.push_back(collider);
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) self(self, object.child(i));
+  };
+  for (const auto& handle : objects_->TakeMovedObjects()) {
+    if (Object* object = handle.get()) collect(collect, *object);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Collider2D* a, const Collider2D* b) { return a->firstRegistration_ < b->firstRegistration_; });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
 }
 
 void PhysicsWorld::PullPoses() {
@@ -213,38 +282,60 @@ void PhysicsWorld::QueryKinematicTriggers() {
   // Box2D makes no contact unless one body is dynamic; a kinematic body's triggers (or a
   // kinematic body meeting a trigger) are found here instead. Two static bodies never begin:
   // scenery that never moves stays quiet.
-  struct Query final : b2QueryCallback {
-    b2Fixture* fixture = nullptr;
+  std::set<PairKey> found;
+  // A piece's neighbours that are not on a dynamic body: every one for a trigger piece, or a
+  // body whose type just changed; only the triggers for a solid piece.
+  struct Around final : b2QueryCallback {
+    const b2Fixture* own = nullptr;
     std::set<PairKey>* found = nullptr;
     bool ReportFixture(b2Fixture* other) override {
-      const b2Body* self = fixture->GetBody();
       const b2Body* them = other->GetBody();
-      if (them == self || them->GetType() == b2_dynamicBody) return true;
-      if (!fixture->IsSensor() && !other->IsSensor()) return true;
-      if (!FiltersMeet(*fixture, *other)) return true;
-      if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, self->GetTransform(), them->GetTransform())) {
-        return true;
-      }
-      const std::uint64_t a = Key(IdOf(*fixture)), b = Key(IdOf(*other));
-      if (a != b) found->insert(a < b ? PairKey{a, b} : PairKey{b, a});
+      if (them == own->GetBody() || them->GetType() == b2_dynamicBody) return true;
+      if (!own->IsSensor() && !other->IsSensor()) return true;
+      NoteIfOverlapping(*own, *other, *found);
       return true;
     }
   };
-  std::set<PairKey> found;
-  Query query;
-  query.found = &found;
-  const auto queryBody = [&](const Rigidbody2D* body) {
+  Around around;
+  around.found = &found;
+  const auto queryBody = [&](const Rigidbody2D* body, bool triggerPiecesOnly) {
     if (!body || !body->body_ || !body->body_->IsEnabled()) return;
-    for (b2Fixture* fixture = body->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      query.fixture = fixture;
-      world_.QueryAABB(&query, fixture->GetAABB(0));
+    for (const b2Fixture* fixture = body->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (triggerPiecesOnly && !fixture->IsSensor()) continue;
+      around.own = fixture;
+      world_.QueryAABB(&around, fixture->GetAABB(0));
     }
   };
   for (const auto& handle : bodies_) {
     const Rigidbody2D* body = handle.get();
-    if (body && body->body_ && body->body_->GetType() == b2_kinematicBody) queryBody(body);
+    if (body && body->body_ && body->body_->GetType() == b2_kinematicBody) queryBody(body, true);
   }
-  for (const auto& handle : std::exchange(retyped_, {})) queryBody(handle.get());
+  for (const auto& handle : std::exchange(retyped_, {})) queryBody(handle.get(), false);
+
+  // The kinematic bodies' solid pieces are found from the triggers near them: however long a
+  // drawn line grows, only its pieces near a trigger are looked at.
+  struct NearTrigger final : b2QueryCallback {
+    const b2Fixture* trigger = nullptr;
+    std::set<PairKey>* found = nullptr;
+    bool ReportFixture(b2Fixture* piece) override {
+      const b2Body* body = piece->GetBody();
+      if (body->GetType() != b2_kinematicBody || piece->IsSensor() || body == trigger->GetBody()) return true;
+      NoteIfOverlapping(*piece, *trigger, *found);
+      return true;
+    }
+  };
+  NearTrigger near;
+  near.found = &found;
+  DropStale(triggers_);
+  for (const auto& handle : triggers_) {
+    const Collider2D* trigger = handle.get();
+    if (!trigger || !trigger->isTrigger_ || !trigger->body_) continue;
+    if (trigger->body_->GetType() == b2_dynamicBody || !trigger->body_->IsEnabled()) continue;
+    for (const b2Fixture* fixture : trigger->fixtures_) {
+      near.trigger = fixture;
+      world_.QueryAABB(&near, fixture->GetAABB(0));
+    }
+  }
   for (const PairKey& key : found) {
     PairState& state = pairs_[key];
     if (!state.touching()) queued_.push_back({UnpackId(key.first), UnpackId(key.second), true, {}, {}});

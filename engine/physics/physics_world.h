@@ -3,11 +3,14 @@
 //
 // A step, in order:
 //   1. transforms moved since the last step (and kinematic moves) are pushed to Box2D; colliders
-//      whose object changed layer, scale or placement on their body are refreshed;
+//      whose object changed layer, scale or placement on their body are refreshed. Static
+//      colliders are looked at only when their object (or an ancestor) was noted as moved: a
+//      level's scenery costs nothing in a step where it stays put;
 //   2. Box2D steps (8 velocity, 3 position iterations); contact begins are only queued;
 //   3. the simulated poses are written back to the objects;
 //   4. trigger overlaps Box2D does not track (pairs of non-dynamic bodies, at least one kinematic;
-//      two static bodies never begin) are found by an overlap query, which also bridges the step
+//      two static bodies never begin) are found by overlap queries around the triggers (so that a
+//      long kinematic line costs no more than a short one), which also bridge the step
 //      in which a body changed type; pairs held through a collider's rebuild are settled: still
 //      touching, they carry on without a new begin, otherwise they have ended;
 //   5. the queued begins are delivered (OnTriggerEnter2D / OnCollisionEnter2D), once per pair of
@@ -36,6 +39,7 @@
 namespace engine {
 
 class Object;
+class World;
 class Collider2D;
 class Rigidbody2D;
 class WheelJoint2D;
@@ -113,6 +117,8 @@ class PhysicsWorld final : public Tracked {
   void Register(Rigidbody2D& body);
   void Register(Collider2D& collider);
   void Register(WheelJoint2D& joint);
+  /// The collider is a trigger now: the overlap queries look around it.
+  void NoteTrigger(Collider2D& collider);
   b2Filter FilterFor(int layer) const;
   /// A body changed type: Box2D makes its new contacts only during the next step, so the
   /// overlap query covers it once more to keep its trigger pairs from beginning again.
@@ -125,6 +131,9 @@ class PhysicsWorld final : public Tracked {
 
   // --- the step's phases ---
   void PushTransforms(float seconds);
+  /// The static colliders under the objects noted as moved since the last step, in the order
+  /// they were first registered.
+  std::vector<Collider2D*> TakeMovedStaticColliders();
   void PullPoses();
   void QueryKinematicTriggers();
   void DeliverContacts();
@@ -140,9 +149,18 @@ class PhysicsWorld final : public Tracked {
   b2World world_;
   std::unique_ptr<Listener> listener_;
   std::array<std::uint16_t, kLayerCount> masks_;
+  World* objects_ = nullptr;  ///< the objects' world, which notes moved objects (known once a static body exists)
   std::vector<Handle<Rigidbody2D>> bodies_;
-  std::vector<Handle<Collider2D>> colliders_;
+  std::vector<Handle<Collider2D>> colliders_;      ///< every registration, for refiltering
+  struct BodyColliderEntry {
+    Handle<Collider2D> collider;
+    std::uint64_t registration;  ///< when it was listed
+  };
+  std::vector<BodyColliderEntry> bodyColliders_;  ///< registrations on rigid bodies, refreshed every step
+  std::size_t collidersWhenCleaned_ = 0;           ///< colliders_ drops stale handles when it doubles
+  std::uint64_t registrations_ = 0;
   std::vector<Handle<WheelJoint2D>> joints_;
+  std::vector<Handle<Collider2D>> triggers_;  ///< colliders that were triggers when listed
   std::vector<Handle<Rigidbody2D>> retyped_;  ///< bodies whose type changed since the last step
   std::map<std::uint64_t, StaticBody> staticBodies_;  ///< by packed object id
   std::map<PairKey, PairState> pairs_;

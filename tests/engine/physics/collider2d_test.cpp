@@ -95,5 +95,60 @@ TEST_F(ColliderShapeTest, LayerOutsideTheMatrixIsNamedInTheLogAndCollidesAsLayer
   EXPECT_EQ(log.lines().size(), 1u) << "said once, not every step";
 }
 
+/// Static scenery is only looked at when something moves it: each way of moving it must reach Box2D.
+struct StaticMoveCase {
+  std::string name;
+  std::function<void(Object& ground, Object& holder, Object& elsewhere)> move;  ///< puts the ground over (5, 0)
+  friend void PrintTo(const StaticMoveCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StaticMoveTest : public PhysicsTest, public ::testing::WithParamInterface<StaticMoveCase> {};
+
+TEST_P(StaticMoveTest, AStaticColliderFollowsWhateverMovesItAtTheNextStep) {
+  Object& holder = Make("Holder", {0, 0});
+  Object& ground = holder.CreateChild("Ground");
+  ground.AddComponent<BoxCollider2D>().SetSize({1, 1});
+  Object& elsewhere = Make("Elsewhere", {5, 0});
+  Steps(1);
+  const auto& collider = *ground.GetComponent<BoxCollider2D>();
+  ASSERT_TRUE(collider.OverlapPoint({0, 0}));
+  GetParam().move(ground, holder, elsewhere);
+  Steps(1);
+  EXPECT_TRUE(collider.OverlapPoint({5, 0}));
+  EXPECT_FALSE(collider.OverlapPoint({0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, StaticMoveTest,
+    ::testing::Values(
+        StaticMoveCase{"own_position", [](Object& g, Object&, Object&) { g.transform().SetPosition({5, 0, 0}); }},
+        StaticMoveCase{"parent_position", [](Object&, Object& h, Object&) { h.transform().SetLocalPosition({5, 0, 0}); }},
+        StaticMoveCase{"parent_turned_about_a_point",
+                       [](Object& g, Object& h, Object&) {
+                         g.transform().SetLocalPosition({0, -2.5f, 0});
+                         h.transform().SetPosition({2.5f, 0, 0});
+                         h.transform().SetLocalEulerAngles({0, 0, 90});
+                       }},
+        StaticMoveCase{"new_parent_keeping_local_placement", [](Object& g, Object&, Object& e) { g.SetParent(&e, false); }},
+        StaticMoveCase{"grown_by_scale", [](Object& g, Object&, Object&) {
+                         g.transform().SetLocalPosition({5, 0, 0});
+                         g.transform().SetLocalScale({2, 2, 1});
+                       }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(StaticMoveTest, AStaticColliderUnderANewParentFollowsThatParentsMoves) {
+  Object& ground = Ground({0, 0}, {1, 1});
+  Object& carrier = Make("Carrier", {0, 0});
+  ground.SetParent(&carrier);
+  Steps(1);
+  carrier.transform().SetPosition({5, 0, 0});
+  Steps(1);
+  EXPECT_TRUE(ground.GetComponent<BoxCollider2D>()->OverlapPoint({5, 0}));
+  ground.SetParent(nullptr);
+  carrier.transform().SetPosition({-5, 0, 0});
+  Steps(1);
+  EXPECT_TRUE(ground.GetComponent<BoxCollider2D>()->OverlapPoint({5, 0})) << "the old parent no longer carries it";
+}
+
 }  // namespace
 }  // namespace engine

@@ -184,6 +184,17 @@ TEST_F(LayerMatrixTest, ChangingTheObjectsLayerOrTheMatrixAppliesAtTheNextStep) 
   EXPECT_LT(box.transform().position().y, -1.0f) << "now it falls through";
 }
 
+TEST_F(LayerMatrixTest, ChangingTheStaticGroundsLayerAppliesAtTheNextStep) {
+  Object& ground = Ground({0, -0.5f}, {20, 1});
+  Object& box = DynamicBox("Box", {0, 0.6f});
+  physics.IgnoreLayerCollision(10, 0);
+  Steps(20);
+  ASSERT_GT(box.transform().position().y, 0.0f) << "resting on the ground";
+  ground.SetLayer(10);
+  Steps(30);
+  EXPECT_LT(box.transform().position().y, -1.0f) << "now it falls through";
+}
+
 TEST(PhysicsWorld, RejectsLayersOutsideTheMatrixWithAnError) {
   PhysicsWorld world;
   LogCapture log;
