@@ -1,20 +1,31 @@
 #include "app/verify_levels_command.h"
 
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/hand_strokes.h"
+#include "engine/base/log.h"
 #include "engine/headless/runner.h"
 #include "engine/object/world.h"
+#include "engine/platform/application.h"
 #include "engine/runtime/engine.h"
 
 namespace app {
@@ -29,16 +40,24 @@ struct Attempt {
   std::string problem;  ///< why it did not run
 };
 
-bool ReportsLevelComplete(const fs::path& trace) {
-  std::ifstream in(trace);
-  for (std::string line; std::getline(in, line);) {
-    const auto event = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
-    if (event.is_object() && event.value("ev", "") == "progression" && event.value("status", "") == "Complete") {
-      return true;
-    }
-  }
-  return false;
-}
+/// Watches an attempt's events: once the game reports the level complete, the attempt is won
+/// and the game is asked to quit, so the rest of its seconds are not played.
+class WinWatch {
+ public:
+  WinWatch()
+      : subscription_(engine::Log::Listen([this](const nlohmann::json& event) {
+          if (won_ || event.value("ev", "") != "progression" || event.value("status", "") != "Complete") return;
+          won_ = true;
+          if (engine::Engine* running = engine::Engine::current()) {
+            if (auto* application = running->services().Find<engine::Application>()) application->Quit();
+          }
+        })) {}
+  bool won() const { return won_; }
+
+ private:
+  bool won_ = false;
+  engine::Log::Subscription subscription_;
+};
 
 using Hand = std::function<Stroke(engine::Engine&, Stroke)>;
 
@@ -53,12 +72,12 @@ Attempt Play(const engine::GameDescription& game, int level, bool hint, const Ha
   options.hint = hint;
   options.hintHand = hand;
   options.seconds = seconds;
-  options.tracePath = (workDir / "trace.jsonl").string();
   options.now = "2026-01-01T12:00:00Z";  // the same day for every attempt
   std::ostringstream errors;
   Attempt attempt;
+  const WinWatch watch;
   attempt.ran = engine::RunHeadless(options, game, errors) == engine::kRunDone;
-  attempt.won = attempt.ran && ReportsLevelComplete(*options.tracePath);
+  attempt.won = attempt.ran && watch.won();
   attempt.problem = errors.str();
   if (!attempt.problem.empty() && attempt.problem.back() == '\n') attempt.problem.pop_back();
   fs::remove_all(workDir);
@@ -158,6 +177,123 @@ std::string JudgeLaziness(const engine::GameDescription& game, int level, const 
   return wins.empty() ? "" : "it is won by the lazy stroke " + wins;
 }
 
+/// Why `level` fails, or empty when it passes; its attempts keep their stores in `workDir`.
+std::string CheckLevel(const engine::GameDescription& game, int level, const VerifyOptions& options,
+                       const fs::path& workDir) {
+  std::string problem = game.CheckLevel(level);
+  if (!problem.empty() || !game.LevelsArePlayable()) return problem;
+  if (options.lazy) return JudgeLaziness(game, level, options, workDir);
+  const Attempt withHint = Play(game, level, true, {}, options.seconds, workDir);
+  const Attempt withoutLine = Play(game, level, false, {}, options.seconds, workDir);
+  problem = Judge(withHint, withoutLine);
+  if (problem.empty()) problem = JudgeFairness(game, level, options, workDir);
+  return problem;
+}
+
+int DefaultJobs() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+/// A private directory for the attempts' stores (not a name another user could guess and take
+/// first), removed however the check ends.
+class WorkDir {
+ public:
+  WorkDir() {
+    std::string pattern = (fs::temp_directory_path() / "inkroad-verify-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+      throw fs::filesystem_error("cannot make a private temporary directory", pattern,
+                                 std::error_code(errno, std::generic_category()));
+    }
+    path_ = pattern;
+  }
+  ~WorkDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  WorkDir(const WorkDir&) = delete;
+  WorkDir& operator=(const WorkDir&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+/// A level checked in a process of its own: the game's statics and the engine are per process,
+/// so levels run side by side without sharing anything.
+struct Worker {
+  pid_t pid;
+  int level;
+  int output;  ///< read end of the pipe the worker writes its verdict to
+};
+
+/// Starts a worker for `level`: it writes what is wrong with the level (nothing when it passes) and exits.
+Worker StartWorker(int level, const std::function<std::string(int)>& check) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) throw std::system_error(errno, std::generic_category(), "verify-levels: pipe");
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::system_error(errno, std::generic_category(), "verify-levels: fork");
+  if (pid == 0) {
+    ::close(pipeEnds[0]);
+    std::string verdict;
+    try {
+      verdict = check(level);
+    } catch (const std::exception& error) {
+      verdict = std::string("the check stopped: ") + error.what();
+    }
+    for (std::size_t written = 0; written < verdict.size();) {
+      const ssize_t n = ::write(pipeEnds[1], verdict.data() + written, verdict.size() - written);
+      if (n <= 0) ::_exit(3);
+      written += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);  // no destructors, no flushing of what the parent had buffered
+  }
+  ::close(pipeEnds[1]);
+  return {pid, level, pipeEnds[0]};
+}
+
+/// Reads a finished worker's verdict and reaps it.
+std::string FinishWorker(const Worker& worker) {
+  std::string verdict;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(worker.output, buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    verdict.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(worker.output);
+  int status = 0;
+  while (::waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status)) return "the check crashed (signal " + std::to_string(WTERMSIG(status)) + ")";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the check ended without a verdict";
+  return verdict;
+}
+
+/// Checks levels `from`..`to` in up to `jobs` workers at once, reporting them in level order.
+void CheckInWorkers(int from, int to, int jobs, const std::function<std::string(int)>& check, std::ostream& out,
+                    const std::function<void(int, const std::string&)>& report) {
+  out.flush();  // a worker starts with a copy of whatever is buffered
+  std::vector<Worker> running;
+  std::map<int, std::string> done;
+  int next = from, nextReported = from;
+  while (nextReported <= to) {
+    while (next <= to && static_cast<int>(running.size()) < jobs) running.push_back(StartWorker(next++, check));
+    std::vector<pollfd> waiting;
+    for (const Worker& worker : running) waiting.push_back({worker.output, POLLIN, 0});
+    if (::poll(waiting.data(), waiting.size(), -1) < 0 && errno != EINTR) {
+      throw std::system_error(errno, std::generic_category(), "verify-levels: poll");
+    }
+    // A worker's pipe becomes readable when it ends (its verdict is far smaller than a pipe holds).
+    for (std::size_t i = waiting.size(); i-- > 0;) {
+      if (waiting[i].revents == 0) continue;
+      done[running[i].level] = FinishWorker(running[i]);
+      running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (auto at = done.find(nextReported); at != done.end(); at = done.find(nextReported)) {
+      report(nextReported++, at->second);
+      done.erase(at);
+    }
+  }
+}
+
 }  // namespace
 
 CLI::App& AddVerifyLevelsCommand(CLI::App& app, VerifyOptions& options) {
@@ -189,6 +325,9 @@ CLI::App& AddVerifyLevelsCommand(CLI::App& app, VerifyOptions& options) {
       ->type_name("UNITS")
       ->check(CLI::Range(0.0, 1.0))
       ->capture_default_str();
+  verify.add_option("--jobs", options.jobs, "Levels checked at once, each in a process of its own (default: one per core)")
+      ->type_name("N")
+      ->check(CLI::Range(1, 1024));
   verify.add_flag("--lazy", options.lazy,
                   "Instead: fail the levels won by a stroke drawn without reading them (flat from the car, the same "
                   "lower, straight to the flag, flat at the flag's height, one big arch)");
@@ -209,20 +348,22 @@ int VerifyLevels(const engine::GameDescription& game, const VerifyOptions& optio
            << count << '\n';
     return 2;
   }
-  const fs::path workDir = fs::temp_directory_path() / ("inkroad-verify-" + std::to_string(::getpid()));
+  const WorkDir workDir;
+  const int jobs = std::max(1, std::min(options.jobs.value_or(DefaultJobs()), to - from + 1));
   int failed = 0;
-  for (int level = from; level <= to; ++level) {
-    std::string problem = game.CheckLevel(level);
-    if (problem.empty() && game.LevelsArePlayable() && options.lazy) {
-      problem = JudgeLaziness(game, level, options, workDir);
-    } else if (problem.empty() && game.LevelsArePlayable()) {
-      const Attempt withHint = Play(game, level, true, {}, options.seconds, workDir);
-      const Attempt withoutLine = Play(game, level, false, {}, options.seconds, workDir);
-      problem = Judge(withHint, withoutLine);
-      if (problem.empty()) problem = JudgeFairness(game, level, options, workDir);
-    }
+  int reported = 0;
+  const auto report = [&](int level, const std::string& problem) {
+    if (options.progress) errors << "\r\033[K";
     out << "level " << level << ": " << (problem.empty() ? "ok" : "FAIL: " + problem) << '\n';
     if (!problem.empty()) ++failed;
+    ++reported;
+    if (options.progress && level < to) errors << "verify-levels: " << reported << " of " << to - from + 1 << " levels checked" << std::flush;
+  };
+  const auto check = [&](int level) { return CheckLevel(game, level, options, workDir.path() / ("level-" + std::to_string(level))); };
+  if (jobs == 1) {
+    for (int level = from; level <= to; ++level) report(level, check(level));
+  } else {
+    CheckInWorkers(from, to, jobs, check, out, report);
   }
   const int checked = to - from + 1;
   out << checked << (checked == 1 ? " level" : " levels") << " checked, " << checked - failed << " passed, " << failed
@@ -231,7 +372,9 @@ int VerifyLevels(const engine::GameDescription& game, const VerifyOptions& optio
 }
 
 int RunVerifyLevels(const engine::GameDescription& game, const VerifyOptions& options) {
-  return VerifyLevels(game, options, std::cout, std::cerr);
+  VerifyOptions shown = options;
+  shown.progress = ::isatty(STDERR_FILENO) != 0;
+  return VerifyLevels(game, shown, std::cout, std::cerr);
 }
 
 }  // namespace app

@@ -5,6 +5,10 @@
 // either end, trembling); a run is won when the game reports the level complete (a "progression"
 // event with status "Complete"). With --lazy, each level instead runs with the strokes a player
 // draws without reading it, and fails when one of them wins. One line per level, then a summary.
+//
+// Levels are checked side by side, each in a process of its own (--jobs N, one per core by
+// default), and reported in level order; a run ends as soon as the level is complete. The
+// attempts' stores live in a private temporary directory, removed however the check ends.
 
 #include <optional>
 #include <ostream>
@@ -16,13 +20,15 @@
 namespace app {
 
 struct VerifyOptions {
-  std::optional<int> from;  ///< first level (default: the first)
-  std::optional<int> to;    ///< last level (default: the last)
+  std::optional<int> from = std::nullopt;  ///< first level (default: the first)
+  std::optional<int> to = std::nullopt;    ///< last level (default: the last)
   double seconds = 12.0;    ///< game seconds of each attempt
   double tolerance = 0.3;   ///< the hint moved this far up, down, left or right must still win (0: unchecked)
   double reach = 0.5;       ///< the hint this much shorter or longer at either end must still win (0: unchecked)
   double tremble = 0.1;     ///< the hint with every point jittered this far must still win (0: unchecked)
   bool lazy = false;        ///< instead: a level fails when a lazy stroke wins it (see LazyStrokes)
+  std::optional<int> jobs = std::nullopt;  ///< levels checked at once, each in a process of its own (default: one per core)
+  bool progress = false;    ///< keep a "k of n levels checked" line on the error stream
 };
 
 /// Adds the `verify-levels` subcommand bound to `options`.
@@ -34,7 +40,7 @@ CLI::App& AddVerifyLevelsCommand(CLI::App& app, VerifyOptions& options);
 int VerifyLevels(const engine::GameDescription& game, const VerifyOptions& options, std::ostream& out,
                  std::ostream& errors);
 
-/// VerifyLevels on standard output and error.
+/// VerifyLevels on standard output and error, with the progress line when standard error is a terminal.
 int RunVerifyLevels(const engine::GameDescription& game, const VerifyOptions& options);
 
 }  // namespace app

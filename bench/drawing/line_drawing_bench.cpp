@@ -1,6 +1,7 @@
 // Growing a drawn line point by point: the cost of a point late in a long stroke against one
 // early in it. Each point rebuilds the outline list and hands it to the collider; the collider's
-// physics work (one new convex piece) must not grow with the stroke.
+// physics work (one new convex piece) must not grow with the stroke. And the same as the game
+// does it: one point a frame, every frame stepping the physics and drawing the screen.
 
 #include <chrono>
 #include <cmath>
@@ -10,7 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/object/scene.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/physics/install_physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 #include "game/drawing/line_prefab.h"
@@ -71,6 +75,63 @@ void BM_AddPointLateAgainstEarlyInA2000PointStroke(benchmark::State& state) {
   state.counters["ratio_late_to_early"] = lateSeconds / earlySeconds;
 }
 BENCHMARK(BM_AddPointLateAgainstEarlyInA2000PointStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// A stroke that stays on one screen: rows of 100 points 0.15 apart, back and forth, 1.5 apart.
+std::vector<engine::Vec2> ZigzagStroke(int points) {
+  std::vector<engine::Vec2> stroke;
+  for (int i = 0; i < points; ++i) {
+    const int row = i / 100, along = i % 100;
+    const float x = 0.15f * static_cast<float>(row % 2 == 0 ? along : 99 - along) - 7.5f;
+    stroke.push_back({x, 14.0f - 1.5f * static_cast<float>(row)});
+  }
+  return stroke;
+}
+
+/// Manual time is the late window's frames; the counters give both windows per frame and their ratio.
+void BM_StrokeFrameLateAgainstEarly(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto stroke = ZigzagStroke(kStrokePoints);
+  double earlySeconds = 0.0, lateSeconds = 0.0;
+  for (auto _ : state) {
+    DrawingWorld world;
+    engine::RenderOptions screen;
+    screen.width = 540;
+    screen.height = 1110;
+    engine::InstallRender(world.engine, screen);
+    engine::Object& eye = world.scene->CreateObject("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.transform().SetPosition({0, 0, -10});
+    eye.AddComponent<engine::Camera>().orthographicSize = 16.0f;
+    // Scenery a level has around a line: ground, and a no-draw zone the stroke passes near.
+    world.scene->CreateObject("Ground").AddComponent<engine::BoxCollider2D>().SetSize({40, 1});
+    engine::Object& zone = world.scene->CreateObject("NoDrawZone");
+    zone.transform().SetPosition({12, 0, 0});
+    auto& zoneShape = zone.AddComponent<engine::BoxCollider2D>();
+    zoneShape.SetSize({2, 30});
+    zoneShape.SetTrigger(true);
+    MLine& line = *world.scene->Instantiate(LinePrefab()).GetComponent<MLine>();
+    line.SetRigidBodyType(engine::RigidbodyType2D::Kinematic);
+    const auto frames = [&](int from, int to) {
+      const auto start = Clock::now();
+      for (int i = from; i < to; ++i) {
+        line.Updateline(stroke[static_cast<std::size_t>(i)]);
+        world.engine.RunFrame(1.0f / 60.0f);
+      }
+      return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    frames(0, kEarlyFrom);
+    earlySeconds += frames(kEarlyFrom, kEarlyTo);
+    frames(kEarlyTo, kLateFrom);
+    const double late = frames(kLateFrom, kLateTo);
+    lateSeconds += late;
+    state.SetIterationTime(late);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["early_us_per_frame"] = 1e6 * earlySeconds / runs / (kEarlyTo - kEarlyFrom);
+  state.counters["late_us_per_frame"] = 1e6 * lateSeconds / runs / (kLateTo - kLateFrom);
+  state.counters["ratio_late_to_early"] = lateSeconds / earlySeconds;
+}
+BENCHMARK(BM_StrokeFrameLateAgainstEarly)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game

@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/wheel_joint2d.h"
 #include "engine/runtime/engine.h"
+#include "bench/support/bare_box2d.h"
 
 namespace engine {
 namespace {
@@ -90,51 +90,6 @@ struct Level {
   ~Level() { scene.reset(); }
 };
 
-/// The same bodies, pieces and joints in a world of its own, with no engine around it.
-std::unique_ptr<b2World> CloneBare(b2World& from) {
-  auto to = std::make_unique<b2World>(from.GetGravity());
-  std::map<b2Body*, b2Body*> copies;
-  for (b2Body* body = from.GetBodyList(); body; body = body->GetNext()) {
-    b2BodyDef def;
-    def.type = body->GetType();
-    def.position = body->GetPosition();
-    def.angle = body->GetAngle();
-    def.fixedRotation = body->IsFixedRotation();
-    def.gravityScale = body->GetGravityScale();
-    b2Body* copy = to->CreateBody(&def);
-    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      b2FixtureDef piece;
-      piece.shape = fixture->GetShape();
-      piece.friction = fixture->GetFriction();
-      piece.restitution = fixture->GetRestitution();
-      piece.density = fixture->GetDensity();
-      piece.isSensor = fixture->IsSensor();
-      piece.filter = fixture->GetFilterData();
-      copy->CreateFixture(&piece);
-    }
-    b2MassData mass;
-    body->GetMassData(&mass);
-    copy->SetMassData(&mass);
-    copies[body] = copy;
-  }
-  for (b2Joint* joint = from.GetJointList(); joint; joint = joint->GetNext()) {
-    auto* wheel = static_cast<b2WheelJoint*>(joint);
-    b2WheelJointDef def;
-    def.bodyA = copies[wheel->GetBodyA()];
-    def.bodyB = copies[wheel->GetBodyB()];
-    def.localAnchorA = wheel->GetLocalAnchorA();
-    def.localAnchorB = wheel->GetLocalAnchorB();
-    def.localAxisA = wheel->GetLocalAxisA();
-    def.enableMotor = wheel->IsMotorEnabled();
-    def.motorSpeed = wheel->GetMotorSpeed();
-    def.maxMotorTorque = wheel->GetMaxMotorTorque();
-    def.stiffness = wheel->GetStiffness();
-    def.damping = wheel->GetDamping();
-    to->CreateJoint(&def);
-  }
-  return to;
-}
-
 /// Manual time is the engine's; the counters give the bare world's time and the ratio.
 void BM_LevelStepEngineVersusBareBox2D(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
@@ -142,7 +97,7 @@ void BM_LevelStepEngineVersusBareBox2D(benchmark::State& state) {
   for (auto _ : state) {
     Level level;
     level.engine.RunFrame(0.0f);  // the scene's first frame: nothing moves yet
-    auto bare = CloneBare(level.physics.box2d());
+    auto bare = bench::CloneBare(level.physics.box2d());
 
     const auto engineStart = Clock::now();
     for (int i = 0; i < kStepsPerRun; ++i) level.engine.RunFrame(Time::kFixedDeltaTime);
@@ -162,6 +117,39 @@ void BM_LevelStepEngineVersusBareBox2D(benchmark::State& state) {
   state.counters["ratio_engine_to_bare"] = engineSeconds / bareSeconds;
 }
 BENCHMARK(BM_LevelStepEngineVersusBareBox2D)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A frame of a level of 1,000 static boxes with nothing awake, against the bare Box2D step of the
+/// same world, in the same run: scenery that stays put must cost next to nothing.
+void BM_ThousandStaticBoxesFrameAgainstBareStep(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Engine engine;
+  PhysicsWorld& physics = InstallPhysics(engine);
+  auto scene = std::make_unique<Scene>("boxes", 0, engine.world());
+  for (int i = 0; i < 1000; ++i) {
+    Object& box = scene->CreateObject("Box");
+    box.transform().SetPosition({1.5f * static_cast<float>(i % 40), 1.5f * static_cast<float>(i / 40), 0});
+    box.AddComponent<BoxCollider2D>().SetSize({1, 1});
+  }
+  for (int i = 0; i < 10; ++i) engine.RunFrame(1.0f / 60.0f);
+  auto bare = bench::CloneBare(physics.box2d());
+  bench::StepBare(*bare, Time::kFixedDeltaTime);
+  double frameSeconds = 0.0, stepSeconds = 0.0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    bench::StepBare(*bare, Time::kFixedDeltaTime);
+    const auto t1 = Clock::now();
+    engine.RunFrame(1.0f / 60.0f);
+    const auto t2 = Clock::now();
+    stepSeconds += std::chrono::duration<double>(t1 - t0).count();
+    frameSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["frame_us"] = 1e6 * frameSeconds / n;
+  state.counters["bare_step_us"] = 1e6 * stepSeconds / n;
+  state.counters["frame_over_bare_step"] = frameSeconds / stepSeconds;
+  scene.reset();
+}
+BENCHMARK(BM_ThousandStaticBoxesFrameAgainstBareStep)->Unit(benchmark::kMicrosecond);
 
 /// Growing a kinematic stroke of `range(0)` points by 50 more, one point at a time as the
 /// line-drawing code does: the time per point should not depend on the length.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/log.h"
 #include "engine/object/object.h"
@@ -30,6 +31,38 @@ class RenderPhase final : public Subsystem {
   World& world_;
 };
 
+/// The OpenGL implementation behind the current context draws on the CPU (Mesa's llvmpipe,
+/// softpipe or swrast): slower than SDL's own software renderer for our 2D pictures.
+bool OpenGlIsSoftware() {
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string renderer(reinterpret_cast<const char*>(name));
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (renderer.find(software) != std::string::npos) return true;
+  }
+  return false;
+}
+
+/// A renderer for the window that is really fast here: the GPU's when there is one, otherwise
+/// SDL's software renderer rather than OpenGL emulated on the CPU. SDL_RENDER_DRIVER, when set,
+/// names the driver to use whatever it costs.
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync) {
+  const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  const bool chosenByUser = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED)) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const bool onOpenGl = info.name && std::string(info.name).starts_with("opengl");
+    if (chosenByUser || !onOpenGl || !OpenGlIsSoftware()) return renderer;
+    Log::Info(std::string("window: ") + info.name + " draws on the CPU here; SDL's software renderer is faster");
+    SDL_DestroyRenderer(renderer);
+  }
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
 /// Renderers a camera draws, in drawing order.
 std::vector<Renderer*> VisibleRenderers(const World& world) {
   std::vector<Renderer*> renderers = world.Enabled<Renderer>();
@@ -54,9 +87,7 @@ RenderSystem::RenderSystem(ServiceRegistry& services, RenderOptions options)
                                std::max(options_.windowWidth, 1), std::max(options_.windowHeight, 1),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw RenderError(std::string("cannot open the window: ") + SDL_GetError());
-    const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer = SDL_CreateRenderer(window_, -1, flags | SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    renderer = CreateWindowRenderer(window_, options_.vsync);
     if (!renderer) throw RenderError(std::string("cannot draw in the window: ") + SDL_GetError());
   } else {
     if (options_.width <= 0 || options_.height <= 0) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/base/log.h"
@@ -157,6 +161,33 @@ TEST(VerifyLevels, ChecksOnlyTheLevelsInRange) {
   const Report report = Verify(ThreeLevels{}, {.from = 1, .to = 1});
   EXPECT_EQ(report.exitCode, 0) << report.errors;
   EXPECT_EQ(report.out, "level 1: ok\n1 level checked, 1 passed, 0 failed\n");
+}
+
+TEST(VerifyLevels, WorkersSideBySideGiveTheSameReportAndLeaveNoFilesBehind) {
+  // The attempts' stores go under TMPDIR: a fresh one shows what is left behind.
+  std::string scratch = (std::filesystem::temp_directory_path() / "verify-test-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(scratch.data()), nullptr);
+  const char* previous = std::getenv("TMPDIR");
+  const std::string kept = previous ? previous : "";
+  ::setenv("TMPDIR", scratch.c_str(), 1);
+  ThreeLevels game;
+  game.misshapen = 2;
+  const Report serial = Verify(game, {.jobs = 1});
+  const Report sideBySide = Verify(game, {.jobs = 3});
+  if (previous) {
+    ::setenv("TMPDIR", kept.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(sideBySide.exitCode, serial.exitCode);
+  EXPECT_EQ(sideBySide.out, serial.out) << "levels are reported in order, whichever worker ends first";
+  EXPECT_EQ(serial.out,
+            "level 1: ok\n"
+            "level 2: FAIL: it has no flag\n"
+            "level 3: FAIL: its hint stroke does not win\n"
+            "3 levels checked, 1 passed, 2 failed\n");
+  EXPECT_TRUE(std::filesystem::is_empty(scratch));
+  std::filesystem::remove_all(scratch);
 }
 
 TEST(VerifyLevels, ARangeOutsideTheLevelsIsABadRequest) {
