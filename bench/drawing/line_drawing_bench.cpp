@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ratio.h"
 #include "engine/object/scene.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/install_physics.h"
@@ -69,10 +70,7 @@ void BM_AddPointLateAgainstEarlyInA2000PointStroke(benchmark::State& state) {
     state.SetIterationTime(late);
     benchmark::DoNotOptimize(line.polygon2DPoints.back());
   }
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["early_us_per_point"] = 1e6 * earlySeconds / runs / (kEarlyTo - kEarlyFrom);
-  state.counters["late_us_per_point"] = 1e6 * lateSeconds / runs / (kLateTo - kLateFrom);
-  state.counters["ratio_late_to_early"] = lateSeconds / earlySeconds;
+  bench::ReportRatio(state, "late_point", lateSeconds, "early_point", earlySeconds, kLateTo - kLateFrom);
 }
 BENCHMARK(BM_AddPointLateAgainstEarlyInA2000PointStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -126,10 +124,7 @@ void BM_StrokeFrameLateAgainstEarly(benchmark::State& state) {
     lateSeconds += late;
     state.SetIterationTime(late);
   }
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["early_us_per_frame"] = 1e6 * earlySeconds / runs / (kEarlyTo - kEarlyFrom);
-  state.counters["late_us_per_frame"] = 1e6 * lateSeconds / runs / (kLateTo - kLateFrom);
-  state.counters["ratio_late_to_early"] = lateSeconds / earlySeconds;
+  bench::ReportRatio(state, "late_frame", lateSeconds, "early_frame", earlySeconds, kLateTo - kLateFrom);
 }
 BENCHMARK(BM_StrokeFrameLateAgainstEarly)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/bare_box2d.h"
+#include "bench/support/ratio.h"
 #include "content/inkroad_game.h"
 #include "engine/headless/engine_setup.h"
 #include "engine/physics/physics_world.h"
@@ -89,10 +90,7 @@ void BM_LevelFrameAgainstBareStep(benchmark::State& state) {
     stepSeconds += Seconds(t1 - t0);
     frameSeconds += Seconds(t2 - t1);
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["frame_us"] = 1e6 * frameSeconds / n;
-  state.counters["bare_step_us"] = 1e6 * stepSeconds / n;
-  state.counters["frame_over_bare_step"] = frameSeconds / stepSeconds;
+  bench::ReportRatio(state, "frame", frameSeconds, "bare_step", stepSeconds);
 }
 BENCHMARK(BM_LevelFrameAgainstBareStep)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
 
@@ -126,10 +124,7 @@ void BM_DrawnFrameAgainstClearedAt540x1110(benchmark::State& state) {
     clearedSeconds += Seconds(t1 - t0);
     drawnSeconds += Seconds(t2 - t1);
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["drawn_us"] = 1e6 * drawnSeconds / n;
-  state.counters["cleared_us"] = 1e6 * clearedSeconds / n;
-  state.counters["drawn_over_cleared"] = drawnSeconds / clearedSeconds;
+  bench::ReportRatio(state, "drawn", drawnSeconds, "cleared", clearedSeconds);
 }
 BENCHMARK(BM_DrawnFrameAgainstClearedAt540x1110)->Unit(benchmark::kMicrosecond);
 

@@ -18,6 +18,7 @@
 #include "engine/physics/wheel_joint2d.h"
 #include "engine/runtime/engine.h"
 #include "bench/support/bare_box2d.h"
+#include "bench/support/ratio.h"
 
 namespace engine {
 namespace {
@@ -111,10 +112,7 @@ void BM_LevelStepEngineVersusBareBox2D(benchmark::State& state) {
     bareSeconds += bareTime.count();
     state.SetIterationTime(engineTime.count());
   }
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["engine_us_per_step"] = 1e6 * engineSeconds / runs / kStepsPerRun;
-  state.counters["bare_us_per_step"] = 1e6 * bareSeconds / runs / kStepsPerRun;
-  state.counters["ratio_engine_to_bare"] = engineSeconds / bareSeconds;
+  bench::ReportRatio(state, "engine_step", engineSeconds, "bare_step", bareSeconds, kStepsPerRun);
 }
 BENCHMARK(BM_LevelStepEngineVersusBareBox2D)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -143,10 +141,7 @@ void BM_ThousandStaticBoxesFrameAgainstBareStep(benchmark::State& state) {
     stepSeconds += std::chrono::duration<double>(t1 - t0).count();
     frameSeconds += std::chrono::duration<double>(t2 - t1).count();
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["frame_us"] = 1e6 * frameSeconds / n;
-  state.counters["bare_step_us"] = 1e6 * stepSeconds / n;
-  state.counters["frame_over_bare_step"] = frameSeconds / stepSeconds;
+  bench::ReportRatio(state, "frame", frameSeconds, "bare_step", stepSeconds);
   scene.reset();
 }
 BENCHMARK(BM_ThousandStaticBoxesFrameAgainstBareStep)->Unit(benchmark::kMicrosecond);
