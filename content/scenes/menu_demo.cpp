@@ -10,6 +10,7 @@
 #include "content/scenes/main_camera.h"
 #include "game/menu/draw_line_anim.h"
 #include "game/menu/menu_car_control.h"
+#include "game/presentation/auto_rotate.h"
 
 namespace game::content {
 
@@ -28,6 +29,7 @@ constexpr float kLineStart = 560.0f;
 constexpr float kLineThickness = 12.0f;
 constexpr float kLineBase = 20.0f;  ///< the line's length at scale 1
 constexpr float kCarScale = 1.5f;   ///< the menu's car, bigger than in a level
+constexpr float kWheelTurn = 6.0f;  ///< degrees a frame while the car drives
 const engine::Color kEarth = engine::Color::FromRgba8(0xD9B38CFF);
 const engine::Color kEarthEdge = engine::Color::FromRgba8(0x4A3B2FFF);
 const engine::Color kGrass = engine::Color::FromRgba8(0x86C36AFF);
@@ -70,10 +72,15 @@ MenuCarControl& AddCar(Object& demo) {
   car.transform().SetLocalScale(Vec3(kCarScale / kLayoutUnit));
   DrawBody(car, design);
   AddDriverFigure(car, design.driver);
-  for (const auto& [name, place] : {std::pair{"Wheel1", design.backWheel}, std::pair{"Wheel2", design.frontWheel}}) {
-    Object& wheel = car.CreateChild(name);
-    wheel.transform().SetLocalPosition({place.x, place.y, 0.0f});
+  RotateSample* turning[2] = {};
+  const std::pair<const char*, Vec2> wheels[] = {{"Wheel1", design.backWheel}, {"Wheel2", design.frontWheel}};
+  for (int i = 0; i < 2; ++i) {
+    Object& wheel = car.CreateChild(wheels[i].first);
+    wheel.transform().SetLocalPosition({wheels[i].second.x, wheels[i].second.y, 0.0f});
     DrawWheel(wheel, design.wheels);
+    turning[i] = &wheel.AddComponent<RotateSample>();
+    turning[i]->rotation = {0.0f, 0.0f, -kWheelTurn};  // clockwise: rolling to the right
+    turning[i]->forwardRotate = true;
   }
   Object& dust = car.CreateChild("Dust");
   for (int puff = 0; puff < 3; ++puff) {
@@ -83,6 +90,8 @@ MenuCarControl& AddCar(Object& demo) {
   }
   auto& control = car.AddComponent<MenuCarControl>();
   control.particles = dust;
+  control.wheel1 = *turning[0];
+  control.wheel2 = *turning[1];
   return control;
 }
 

@@ -50,8 +50,8 @@ engine::Routine MenuCarControl::Wait(float seconds, Leg next) {
 
 void MenuCarControl::SetDriving(bool driving) {
   if (engine::Object* dust = particles.get()) dust->SetActive(driving);
-  if (engine::Component* wheel = wheel1.get()) wheel->SetEnabled(driving);
-  if (engine::Component* wheel = wheel2.get()) wheel->SetEnabled(driving);
+  if (RotateSample* wheel = wheel1.get()) wheel->SetEnabled(driving);
+  if (RotateSample* wheel = wheel2.get()) wheel->SetEnabled(driving);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/object/component.h"
 #include "engine/object/object.h"
 #include "engine/time/routine.h"
+#include "game/presentation/auto_rotate.h"
 
 namespace game {
 
@@ -23,8 +24,8 @@ class MenuCarControl : public engine::Component {
 
   // Settings.
   engine::Handle<engine::Object> particles;   ///< the dust behind the car, shown while it drives
-  engine::Handle<engine::Component> wheel1;   ///< the back wheel's rotation component
-  engine::Handle<engine::Component> wheel2;   ///< the front wheel's rotation component
+  engine::Handle<RotateSample> wheel1;        ///< the back wheel's turning
+  engine::Handle<RotateSample> wheel2;        ///< the front wheel's turning
   float speed = 200.0f;                       ///< layout units per second
 
   // Run-time state.

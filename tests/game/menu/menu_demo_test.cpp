@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-/// A car with dust and two wheel components at x = 0, and a pencil and a line ahead of it.
+/// A car with dust and two turning wheels at x = 0, and a pencil and a line ahead of it.
 class MenuDemoTest : public ::testing::Test {
  protected:
   void Start(engine::Vec3 pointerStart, engine::Vec3 pointerEnd) {
@@ -20,8 +20,8 @@ class MenuDemoTest : public ::testing::Test {
                      auto& control = car.AddComponent<MenuCarControl>();
                      control.speed = 100.0f;
                      control.particles = car.CreateChild("Dust");
-                     control.wheel1 = car.CreateChild("Wheel1").AddComponent<engine::Component>();
-                     control.wheel2 = car.CreateChild("Wheel2").AddComponent<engine::Component>();
+                     control.wheel1 = car.CreateChild("Wheel1").AddComponent<RotateSample>();
+                     control.wheel2 = car.CreateChild("Wheel2").AddComponent<RotateSample>();
                      auto& animation = scene.CreateObject("Demo").AddComponent<DrawLineAnim>();
                      animation.pointer = scene.CreateObject("Pencil");
                      animation.barObject = scene.CreateObject("Line");
