@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "game/ads/ad_banner_space.h"
 #include "game/drawing/line_creator.h"
 #include "game/drawing/line_prefab.h"
 #include "game/flow/game_scne_manager.h"
@@ -43,7 +44,10 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   engine::ServiceRegistry& services = scene.world().services();
   AddMainCamera(scene, kSky);
 
-  engine::Object& canvas = AddCanvas(scene, "GameCanvas", 0);
+  // The interface stays clear of the banner at the bottom of the screen.
+  engine::Object& canvas = AddCanvas(scene, "GameCanvas", 0).CreateChild("BannerFreeArea");
+  canvas.AddComponent<engine::RectTransform>();
+  canvas.AddComponent<game::AdBannerSpace>();
   engine::Text& levelLabel = AddLabel(canvas, "LevelText", {{0.5f, 1.0f}, {0, -110}, {600, 120}}, "", 84);
   engine::Text& startLabel = AddStartBanner(canvas, services.Get<engine::Tweens>());
   engine::Object& prompt = AddElement(canvas, "DrawPrompt", {{0.5f, 0.18f}, {0, 0}, {900, 120}});

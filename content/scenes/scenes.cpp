@@ -4,6 +4,7 @@
 #include "content/scenes/main_menu.h"
 #include "content/scenes/splash.h"
 #include "engine/platform/application.h"
+#include "game/ads/ads_objects.h"
 #include "game/menu/test_notifications.h"
 #include "game/services/gameanalytics_init.h"
 #include "game/shell/audio_prefabs.h"
@@ -23,10 +24,12 @@ void AllowLinks(engine::Application& app, const GameConfiguration& configuration
   app.AllowUrl(links.facebookPage + general.facebook_page_ID);
 }
 
-/// What every scene holds, for runs that start there: the audio manager and the reminder (the
-/// first of each kept across loads; later copies give way), the analytics start-up, and the links.
+/// What every scene holds, for runs that start there: the audio manager, the ad objects and the
+/// reminder (the first of each kept across loads; later copies give way), the analytics start-up,
+/// and the links.
 void AddAppServices(engine::Scene& scene, const GameConfiguration& configuration) {
   scene.Instantiate(game::AudioManagerPrefab());
+  game::AddAdsObjects(scene, configuration.general.ads);
   scene.CreateObject("GameAnalytics").AddComponent<game::GameanalyticsInit>();
   scene.CreateObject("TestNotifications").AddComponent<game::TestNotifications>();
   if (auto* app = scene.world().services().Find<engine::Application>()) AllowLinks(*app, configuration);

@@ -25,6 +25,7 @@
 
 #include "engine/base/handle.h"
 #include "game/ads/mediation_handler.h"
+#include "game/state/game_settings.h"
 
 namespace engine {
 class SecondaryAds;
@@ -32,16 +33,6 @@ enum class AdKind;
 }
 
 namespace game {
-
-/// The unit ids of the second network.
-struct AdmobId {
-  std::string ADMOB_APP_ID;  ///< configured in the network itself; not read here
-  std::string ADMOB_INTERTITIAL_AD_ID;
-  std::string ADMOB_VIDEO_AD_ID;
-  std::string ADMOB_BANNER_AD_ID;
-  std::string ADMOB_REWARDED_AD_ID;
-  std::string ADMOB_Medium_BANNER_AD_ID;  ///< the medium banner is never created
-};
 
 class AdmobAdsManager : public MediationHandler {
  public:

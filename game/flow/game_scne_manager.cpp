@@ -12,6 +12,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/sdk/analytics.h"
 #include "engine/time/time.h"
+#include "game/ads/rewarded_ad_request.h"
 #include "game/elements/key_holder.h"
 #include "game/services/constant.h"
 #include "game/shell/audio_manager.h"
@@ -58,7 +59,8 @@ engine::Object* Game_scneManager::keyDisplay() const {
 void Game_scneManager::Start() {
   // 1. The screen is portrait on every platform we run on: there is no orientation to force.
   PlayOnAudioManager(&AudioManager::PLayGameMusic);
-  ads_.Find(world());
+  adsManager = AdsManager::instance;
+  mediationHandler = MediationHandler::instance;
   StartLoadAds();
   Constants::StartAttempt();
   StartRoutine(StaticCars());
@@ -68,8 +70,8 @@ void Game_scneManager::Start() {
   }
   HintControlAtStart();
   CarUnlockedLevelAlert();
-  if (ads_.secondaryPresent()) engine::Log::Info("Mediation Handler found");
-  if (ads_.primaryPresent()) engine::Log::Info("Ads Manager found");
+  if (mediationHandler) engine::Log::Info("Mediation Handler found");
+  if (adsManager) engine::Log::Info("Ads Manager found");
   Tutorials();
   AddUnlockData();
   TreasureKeysCheck();
@@ -85,7 +87,8 @@ void Game_scneManager::Update() {
 }
 
 void Game_scneManager::StartLoadAds() {
-  ads_.PrepareInterstitials();
+  if (AdsManager* ads = adsManager.get()) ads->InitializeInterstitialAds();
+  if (MediationHandler* handler = mediationHandler.get()) handler->LoadAd();
   if (AdsSwitchedOn()) StartRoutine(ShowBanner());
 }
 
@@ -110,7 +113,21 @@ engine::Routine Game_scneManager::StaticCars() {
 
 engine::Routine Game_scneManager::ShowBanner() {
   co_await engine::Wait(1.0f);
-  if (ads_.primaryPresent()) ads_.ShowSceneStartBanner();
+  AdsManager* ads = adsManager.get();
+  if (!ads) co_return;
+  if (ads->IsBannerReady()) {
+    ads->ShowBanner();
+    co_return;
+  }
+  ads->InitializeBannerAds();
+  MediationHandler* handler = mediationHandler.get();
+  if (!handler) co_return;
+  if (handler->IsSmallBannerReady()) {
+    handler->ShowSmallBanner(engine::BannerPosition::Bottom);
+  } else {
+    handler->LoadSmallBanner();
+    engine::Log::Info("GG >> Banner not shown, by Scene Start");
+  }
 }
 
 // --- the car's reports ---
@@ -174,14 +191,19 @@ void Game_scneManager::LoadAdsByTryCount() {
 }
 
 void Game_scneManager::LoadAds() {
-  if (!ads_.ShowReadyInterstitial()) engine::Log::Info("No Ads Shown");
+  if (AdsManager* ads = adsManager.get(); ads && ads->IsInterstitialReady()) {
+    ads->ShowInterstitial();
+  } else if (MediationHandler* handler = mediationHandler.get(); handler && handler->IsInterstitialAdReady()) {
+    handler->ShowAd();
+  } else {
+    engine::Log::Info("No Ads Shown");
+  }
 }
 
-void Game_scneManager::RewardedAd(const std::function<void()>& adsManagerDelegate,
-                                  const std::function<void()>& mediationHandlerDelegate) {
-  if (AdsSwitchedOn() && ads_.ShowReadyRewarded(adsManagerDelegate, mediationHandlerDelegate)) return;
-  if (Toast* toast = Toast::Instance.get()) toast->Show("Network not available");
-  engine::Log::Info("No Ads Found For Skip Reward!");
+void Game_scneManager::RewardedAd(AdsManager::RewardUserDelegate adsManagerDelegate,
+                                  MediationHandler::RewardUserDelegate mediationHandlerDelegate) {
+  RewardedAdRequest::Show(std::move(adsManagerDelegate), std::move(mediationHandlerDelegate),
+                          {"Network not available", "No Ads Found For Skip Reward!"});
 }
 
 // --- navigation ---
@@ -221,11 +243,8 @@ void Game_scneManager::restartLevelatEnd() {
 void Game_scneManager::skipCurentLevel_btn() {
   SendDesignEvent("Game:SkipLevel:BtnPressed");
   PlayOnAudioManager(&AudioManager::playClikAudio);
-  // The reward may come after this manager is gone (its scene unloaded): it is then dropped.
-  const auto reward = [self = engine::Handle<Game_scneManager>(this)] {
-    if (Game_scneManager* manager = self.get()) manager->SkipCurrentLevel();
-  };
-  RewardedAd(reward, reward);
+  const auto reward = RewardedAdRequest::Bind(*this, &Game_scneManager::SkipCurrentLevel);
+  RewardedAd(AdsManager::RewardUserDelegate(reward), MediationHandler::RewardUserDelegate(reward));
 }
 
 void Game_scneManager::SkipCurrentLevel() {

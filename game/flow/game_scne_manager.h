@@ -27,7 +27,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/flow/ad_components.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/mediation_handler.h"
 #include "game/presentation/screenshot.h"
 #include "game/state/game_settings.h"
 #include "game/state/level_flow.h"
@@ -69,6 +70,8 @@ class Game_scneManager : public SceneFlow {
   engine::Handle<CarControllerDB> car;          ///< the player car, found 0.8 s after start-up
   engine::Handle<OtherCarsController> enemyCar;  ///< the other car, if the level has one
   std::vector<int> levelsToCheck;  ///< the cars' unlock levels, in car-list order
+  engine::Handle<AdsManager> adsManager;              ///< the primary ad facade found at start-up, or none
+  engine::Handle<MediationHandler> mediationHandler;  ///< the secondary ad handler found at start-up, or none
 
   /// Keeps the first live manager (also as SceneFlow::current); a later copy destroys its whole object.
   void Awake() override;
@@ -112,6 +115,7 @@ class Game_scneManager : public SceneFlow {
   void Applybackground();
 
   // --- internal steps, public so that their rules can be exercised one by one ---
+  /// The interstitials prepared and, with ads switched on, the banner routine started.
   void StartLoadAds();
   /// Shows the next-level and both skip buttons.
   void CheckMaxLevel();
@@ -120,9 +124,10 @@ class Game_scneManager : public SceneFlow {
   void LoadAdsByTryCount();
   /// Shows an interstitial from whichever ad component has one ready, else logs "No Ads Shown".
   void LoadAds();
-  /// The rewarded-ad request: the primary facade, the secondary handler, else the fallback toast.
-  void RewardedAd(const std::function<void()>& adsManagerDelegate,
-                  const std::function<void()>& mediationHandlerDelegate);
+  /// The skip's rewarded-ad request (RewardedAdRequest): its toast "Network not available" and log
+  /// line "No Ads Found For Skip Reward!" when neither network has an ad.
+  void RewardedAd(AdsManager::RewardUserDelegate adsManagerDelegate,
+                  MediationHandler::RewardUserDelegate mediationHandlerDelegate);
   /// Freezes the game (time scale 0).
   void stopTimeScale();
 
@@ -149,8 +154,6 @@ class Game_scneManager : public SceneFlow {
   /// A design event sent straight to the analytics service.
   void SendDesignEvent(const std::string& id);
   void LoadGameScene();
-
-  AdComponents ads_;  ///< the primary facade and the secondary handler, when present
 };
 
 }  // namespace game

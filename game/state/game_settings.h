@@ -31,6 +31,30 @@ struct ShopCars {
   bool adCost = false;                  ///< unlocked by a rewarded ad instead of coins
 };
 
+/// The unit ids of the second ad network, one record per set (production, another platform, test).
+struct AdmobId {
+  std::string ADMOB_APP_ID;  ///< configured in the network itself; the game does not read it
+  std::string ADMOB_INTERTITIAL_AD_ID;
+  std::string ADMOB_VIDEO_AD_ID;
+  std::string ADMOB_BANNER_AD_ID;
+  std::string ADMOB_REWARDED_AD_ID;
+  std::string ADMOB_Medium_BANNER_AD_ID;  ///< the medium banner is never created
+};
+
+/// The ad networks' key and units: nothing of them is built into the code.
+struct AdSettings {
+  std::string applovinSdkKey;  ///< the mediation network's SDK key
+  std::string interstitialID;
+  std::string bannerID;
+  std::string mrecID;  ///< a medium-rectangle unit; the game shows none
+  std::string rewardedID;
+  std::string appOpenAdUnitId;  ///< the second network's app-open unit
+  bool enableTestAds = false;   ///< the second network uses TestAdmob_ID
+  AdmobId AndroidAdmob_ID;
+  AdmobId IosAndroid_ID;  ///< another platform's ids; not read on this one
+  AdmobId TestAdmob_ID;
+};
+
 struct GeneralGameSettings {
   int MaxLevel = 0;                     ///< levels played in order; past it they are picked at random
   std::string moreGamesLink;
@@ -44,6 +68,7 @@ struct GeneralGameSettings {
   bool test_Mode = true;
   std::string click_sound;              ///< name of the button click clip
   std::vector<ShopCars> shopCarsList;
+  AdSettings ads;
 };
 
 /// One authored level.

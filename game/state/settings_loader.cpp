@@ -24,6 +24,31 @@ ShopCars ReadCar(const JsonFields& car, const PrefabLookup& cars) {
   return result;
 }
 
+AdmobId ReadAdmobId(const JsonFields& ids) {
+  ids.RejectUnknownFields({"ADMOB_APP_ID", "ADMOB_INTERTITIAL_AD_ID", "ADMOB_VIDEO_AD_ID", "ADMOB_BANNER_AD_ID",
+                           "ADMOB_REWARDED_AD_ID", "ADMOB_Medium_BANNER_AD_ID"});
+  return {ids.String("ADMOB_APP_ID"),         ids.String("ADMOB_INTERTITIAL_AD_ID"),
+          ids.String("ADMOB_VIDEO_AD_ID"),    ids.String("ADMOB_BANNER_AD_ID"),
+          ids.String("ADMOB_REWARDED_AD_ID"), ids.String("ADMOB_Medium_BANNER_AD_ID")};
+}
+
+AdSettings ReadAdSettings(const JsonFields& ads) {
+  ads.RejectUnknownFields({"applovinSdkKey", "interstitialID", "bannerID", "mrecID", "rewardedID", "appOpenAdUnitId",
+                           "enableTestAds", "AndroidAdmob_ID", "IosAndroid_ID", "TestAdmob_ID"});
+  AdSettings settings;
+  settings.applovinSdkKey = ads.String("applovinSdkKey");
+  settings.interstitialID = ads.String("interstitialID");
+  settings.bannerID = ads.String("bannerID");
+  settings.mrecID = ads.String("mrecID");
+  settings.rewardedID = ads.String("rewardedID");
+  settings.appOpenAdUnitId = ads.String("appOpenAdUnitId");
+  settings.enableTestAds = ads.Bool("enableTestAds");
+  settings.AndroidAdmob_ID = ReadAdmobId(ads.Object("AndroidAdmob_ID"));
+  settings.IosAndroid_ID = ReadAdmobId(ads.Object("IosAndroid_ID"));
+  settings.TestAdmob_ID = ReadAdmobId(ads.Object("TestAdmob_ID"));
+  return settings;
+}
+
 }  // namespace
 
 PrefabsLevel ReadPrefabsLevel(const JsonFields& at, std::string_view key) {
@@ -48,7 +73,7 @@ GeneralGameSettings LoadGeneralGameSettings(const std::filesystem::path& file, c
   const JsonFields root = JsonFields::LoadFile(file);
   root.RejectUnknownFields({"MaxLevel", "moreGamesLink", "instagram_username", "facebook_page_ID", "gameId",
                             "InterstitialAdId", "RewardedAdID", "BannerAd_ID", "showInterstitialAfter_n_lose",
-                            "test_Mode", "click_sound", "shopCarsList"});
+                            "test_Mode", "click_sound", "shopCarsList", "ads"});
   GeneralGameSettings settings;
   settings.MaxLevel = root.Int("MaxLevel");
   settings.moreGamesLink = root.Link("moreGamesLink");
@@ -62,6 +87,7 @@ GeneralGameSettings LoadGeneralGameSettings(const std::filesystem::path& file, c
   settings.test_Mode = root.BoolOr("test_Mode", true);
   settings.click_sound = root.String("click_sound");
   for (const JsonFields& car : root.Array("shopCarsList")) settings.shopCarsList.push_back(ReadCar(car, cars));
+  settings.ads = ReadAdSettings(root.Object("ads"));
   if (settings.shopCarsList.empty()) root.Fail("shopCarsList", "needs at least one car");
   if (settings.MaxLevel < 1) root.Fail("MaxLevel", "must be at least 1");
   if (settings.showInterstitialAfter_n_lose < 1) root.Fail("showInterstitialAfter_n_lose", "must be at least 1");

@@ -77,7 +77,7 @@ TEST(AdmobAdsManagerTest, TheFullScreenKindsTakeTurnsAndAShownInterstitialLeaves
 }
 
 TEST(AdmobAdsManagerTest, WithAdsSwitchedOffOnlyTheRewardedAdLoads) {
-  AdsWorld world("primary=fill,secondary=fill", true, [](engine::PrefsStore& store) { store.SetInt("AdsStatus", 0); });
+  AdsWorld world(testing::WithAdsStatusOff());
   world.Settle();
   world.secondary().LoadInterstitial();
   world.secondary().LoadVideo();
@@ -88,7 +88,7 @@ TEST(AdmobAdsManagerTest, WithAdsSwitchedOffOnlyTheRewardedAdLoads) {
 }
 
 TEST(AdmobAdsManagerTest, ARewardedLoadFailureIsNotRetriedUntilARewardedAdOfItsOwnCloses) {
-  AdsWorld world("primary=fill,secondary=nofill");
+  AdsWorld world({.modes = "primary=fill,secondary=nofill"});
   world.Settle();
   EXPECT_EQ(MediationHandler::rAdStatus, AdLoadingStatus::NoInventory);
   EXPECT_TRUE(world.Logged("GG >> Admob:rad:NoInventory :: no fill"));

@@ -94,7 +94,7 @@ TEST(AdsManagerTest, FailedLoadsRetryAfterDoublingDelaysSharedByBothUnitsAndASuc
 }
 
 TEST(AdsManagerTest, WithAdsSwitchedOffNoInterstitialOrBannerIsSetUpButRewardedAdsStillPlay) {
-  AdsWorld world("primary=fill,secondary=fill", true, [](engine::PrefsStore& store) { store.SetInt("AdsStatus", 0); });
+  AdsWorld world(testing::WithAdsStatusOff());
   world.Settle();
   world.primary().InitializeInterstitialAds();
   world.primary().InitializeBannerAds();
@@ -133,7 +133,7 @@ TEST(AdsManagerTest, TheRewardComesOnlyWhenTheAdPlaysToItsEndAndTheUnitLoadsAgai
 }
 
 TEST(AdsManagerTest, ABannerThatFailsToLoadIsNotReadyAndIsNotRetried) {
-  AdsWorld world("primary=offline,secondary=fill");
+  AdsWorld world({.modes = "primary=offline,secondary=fill"});
   world.Seconds(10);
   EXPECT_FALSE(world.primary().IsBannerReady());
   EXPECT_EQ(world.Count(kBanner, "load"), 1);

@@ -17,6 +17,7 @@
 #include "engine/sdk/ad_screen.h"
 #include "engine/ui/button.h"
 #include "game/ads/admob_ads_manager.h"
+#include "game/ads/ads_objects.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/app_open_ad_manager.h"
 #include "game/shell/toast_prefab.h"
@@ -34,17 +35,17 @@ inline constexpr const char* kAdmobVideo = "admob-video";
 inline constexpr const char* kAdmobRewarded = "admob-rewarded";
 inline constexpr const char* kAdmobBanner = "admob-banner";
 
-/// The three ad objects with the units above (the second network's test ids in use).
-inline void AddAdObjects(engine::Scene& scene) {
-  auto& primary = scene.CreateObject("AdsManager").AddComponent<AdsManager>();
-  primary.applovinSdkKey = "test-sdk-key";
-  primary.interstitialID = kInterstitial;
-  primary.rewardedID = kRewarded;
-  primary.bannerID = kBanner;
-  scene.CreateObject("AppOpenAdManager").AddComponent<AppOpenAdManager>().AD_UNIT_ID = kAppOpen;
-  auto& secondary = scene.CreateObject("AdmobAdsManager").AddComponent<AdmobAdsManager>();
-  secondary.enableTestAds = true;
-  secondary.TestAdmob_ID = {"app", kAdmobInterstitial, kAdmobVideo, kAdmobBanner, kAdmobRewarded, "admob-medium"};
+/// The ad settings of these tests: the units above, the second network's test ids in use.
+inline AdSettings TestAdSettings() {
+  AdSettings settings;
+  settings.applovinSdkKey = "test-sdk-key";
+  settings.interstitialID = kInterstitial;
+  settings.rewardedID = kRewarded;
+  settings.bannerID = kBanner;
+  settings.appOpenAdUnitId = kAppOpen;
+  settings.enableTestAds = true;
+  settings.TestAdmob_ID = {"app", kAdmobInterstitial, kAdmobVideo, kAdmobBanner, kAdmobRewarded, "admob-medium"};
+  return settings;
 }
 
 struct TimedEvent {
@@ -52,20 +53,33 @@ struct TimedEvent {
   nlohmann::json event;
 };
 
+struct AdsWorldOptions {
+  std::string modes = "primary=fill,secondary=fill";  ///< as `--ads` takes them
+  bool withToast = true;
+  std::function<void(engine::PrefsStore&)> saved = {};  ///< runs before the first scene starts
+  std::function<void(engine::Scene&)> gameScene = {};   ///< more objects of "gameScene"
+};
+
+/// Both networks filling, and the saved ads status 0 (ads off for this player).
+inline AdsWorldOptions WithAdsStatusOff() {
+  return {.saved = [](engine::PrefsStore& store) { store.SetInt("AdsStatus", 0); }};
+}
+
 class AdsWorld {
  public:
-  /// `modes` as `--ads` takes them; `before` runs before the first scene starts (saved values).
-  explicit AdsWorld(const std::string& modes = "primary=fill,secondary=fill", bool withToast = true,
-                    const std::function<void(engine::PrefsStore&)>& before = {})
-      : sdk(Options(modes)) {
+  /// Starts in "splash" (build index 0); "gameScene" is build index 1.
+  explicit AdsWorld(const AdsWorldOptions& options = {}) : sdk(Options(options.modes)) {
     ResetRunState();
     engine::PrefsStore& store = sdk.engine.services().Emplace<engine::PrefsStore>();
-    if (before) before(store);
-    auto build = [withToast](engine::Scene& scene) {
-      AddAdObjects(scene);
+    if (options.saved) options.saved(store);
+    auto build = [withToast = options.withToast](engine::Scene& scene) {
+      AddAdsObjects(scene, TestAdSettings());
       if (withToast) scene.Instantiate(ToastPrefab());
     };
-    sdk.engine.scenes().SetBuildList({{"splash", build}, {"gameScene", build}});
+    sdk.engine.scenes().SetBuildList({{"splash", build}, {"gameScene", [build, more = options.gameScene](engine::Scene& scene) {
+                                        build(scene);
+                                        if (more) more(scene);
+                                      }}});
     LoadScene("splash");
   }
 
@@ -85,9 +99,7 @@ class AdsWorld {
                                     &MediationHandler::mbAdStatus}) {
       *status = AdLoadingStatus::NotLoaded;
     }
-    Constants::showAllAds = "1";
-    Constants::showInterstitial = true;
-    Constants::isAdPlaying = false;
+    Constants::Reset();
   }
 
   void LoadScene(const char* name) {

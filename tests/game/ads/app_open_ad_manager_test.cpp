@@ -88,7 +88,7 @@ TEST_F(AppOpenAdManagerTest, AdsSwitchedOffRemotelyShowNoAppOpenAd) {
 }
 
 TEST(AppOpenAdManagerLoadTest, WithoutAnAdAReturnLogsAndLoadsOne) {
-  AdsWorld world("primary=fill,secondary=nofill");
+  AdsWorld world({.modes = "primary=fill,secondary=nofill"});
   world.Settle();
   EXPECT_TRUE(world.Logged("Failed to load the ad. (reason: no fill)"));
   world.sdk.Get<engine::SecondaryAds>().SetFill(engine::AdFill::Fill);

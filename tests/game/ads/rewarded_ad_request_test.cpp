@@ -32,7 +32,7 @@ class RewardedAdRequestTest : public ::testing::TestWithParam<RequestCase> {};
 
 TEST_P(RewardedAdRequestTest, ThePrimaryNetworkFirstTheSecondNextElseTheRequestersFallback) {
   const RequestCase& c = GetParam();
-  AdsWorld world(c.modes);
+  AdsWorld world({.modes = c.modes});
   world.Seconds(1);
   Constants::showAllAds = c.showAllAds;
   Granted granted;
@@ -79,7 +79,7 @@ struct Requester : engine::Component {
 TEST(RewardedAdRequestSingleTest, OneRewardServesBothNetworksAndIsDroppedOnceItsRequesterIsGone) {
   for (const char* modes : {"primary=fill,secondary=fill", "primary=nofill,secondary=fill"}) {
     SCOPED_TRACE(modes);
-    AdsWorld world(modes);
+    AdsWorld world({.modes = modes});
     world.Seconds(1);
     int rewards = 0;
     EXPECT_TRUE(RewardedAdRequest::Show([&rewards] { ++rewards; }, kNetworkNotAvailable));
@@ -110,7 +110,7 @@ TEST(RewardedAdRequestSingleTest, BeforeTheNetworksHaveStartedNothingIsReady) {
 }
 
 TEST(RewardedAdRequestSingleTest, WithoutAToastTheFallbackOnlyLogs) {
-  AdsWorld world("primary=offline,secondary=offline", false);
+  AdsWorld world({.modes = "primary=offline,secondary=offline", .withToast = false});
   world.Seconds(1);
   EXPECT_FALSE(RewardedAdRequest::Show([] {}, kNetworkNotAvailable));
   EXPECT_TRUE(world.Texts("toast").empty());

@@ -20,7 +20,17 @@ const char* kGoodGeneral = R"({
   "shopCarsList": [
     {"carPrefab": "jeep", "carSprite_TO_ShowOnShop": "jeep", "levelNumberToOpen": 1, "coinCost": 0, "adCost": false},
     {"carPrefab": "van", "carSprite_TO_ShowOnShop": "van", "levelNumberToOpen": 4, "coinCost": 300, "adCost": true}
-  ]
+  ],
+  "ads": {
+    "applovinSdkKey": "key", "interstitialID": "i", "bannerID": "b", "mrecID": "m", "rewardedID": "r",
+    "appOpenAdUnitId": "open", "enableTestAds": true,
+    "AndroidAdmob_ID": {"ADMOB_APP_ID": "app", "ADMOB_INTERTITIAL_AD_ID": "ai", "ADMOB_VIDEO_AD_ID": "av",
+                        "ADMOB_BANNER_AD_ID": "ab", "ADMOB_REWARDED_AD_ID": "ar", "ADMOB_Medium_BANNER_AD_ID": "am"},
+    "IosAndroid_ID": {"ADMOB_APP_ID": "", "ADMOB_INTERTITIAL_AD_ID": "", "ADMOB_VIDEO_AD_ID": "",
+                      "ADMOB_BANNER_AD_ID": "", "ADMOB_REWARDED_AD_ID": "", "ADMOB_Medium_BANNER_AD_ID": ""},
+    "TestAdmob_ID": {"ADMOB_APP_ID": "test-app", "ADMOB_INTERTITIAL_AD_ID": "ti", "ADMOB_VIDEO_AD_ID": "tv",
+                     "ADMOB_BANNER_AD_ID": "tb", "ADMOB_REWARDED_AD_ID": "tr", "ADMOB_Medium_BANNER_AD_ID": "tm"}
+  }
 })";
 
 class SettingsFile : public ::testing::Test {
@@ -47,6 +57,11 @@ TEST_F(SettingsFile, ReadsEveryGeneralField) {
   EXPECT_EQ(settings.shopCarsList[1].levelNumberToOpen, 4);
   EXPECT_EQ(settings.shopCarsList[1].coinCost, 300);
   EXPECT_TRUE(settings.shopCarsList[1].adCost);
+  EXPECT_EQ(settings.ads.applovinSdkKey, "key");
+  EXPECT_EQ(settings.ads.appOpenAdUnitId, "open");
+  EXPECT_TRUE(settings.ads.enableTestAds);
+  EXPECT_EQ(settings.ads.AndroidAdmob_ID.ADMOB_REWARDED_AD_ID, "ar");
+  EXPECT_EQ(settings.ads.TestAdmob_ID.ADMOB_VIDEO_AD_ID, "tv");
 }
 
 struct BrokenGeneral {
@@ -81,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenGeneral{"unknown car", "\"carPrefab\": \"van\"", "\"carPrefab\": \"bus\"",
                                     "$.shopCarsList[1].carPrefab: no car template named \"bus\""},
                       BrokenGeneral{"bad JSON", "\"MaxLevel\": 5,", "\"MaxLevel\": 5,,", "not valid JSON"},
+                      BrokenGeneral{"missing ad unit", "\"rewardedID\": \"r\",", "", "$.ads.rewardedID: missing"},
+                      BrokenGeneral{"misspelt ad unit", "\"ADMOB_VIDEO_AD_ID\": \"tv\"",
+                                    "\"ADMOB_VIDEO_ID\": \"tv\"", "$.ads.TestAdmob_ID.ADMOB_VIDEO_ID: unknown field"},
                       BrokenGeneral{"no cars", "\"shopCarsList\": [", "\"shopCarsList\": [], \"x\": [",
                                     "$.x: unknown field"},
                       BrokenGeneral{"a link to a local file", "\"https://example.org/dev\"", "\"file:///etc/passwd\"",
