@@ -1,7 +1,9 @@
 #pragma once
 // A headless run of a game: no window, no audio device, 60 frames per game second with the
-// fixed step of 0.02 s, scripted input applied at its game times, a trace of every event and
-// screenshots at given times. The same options give the same trace, line for line.
+// fixed step of 0.02 s, scripted input applied at its times, a trace of every event and
+// screenshots at given times. One clock counts for all of them (script, --seconds, --screenshot
+// and the trace's "t"): the frames run so far at 60 a second, which a paused game does not stop.
+// The same options give the same trace, line for line.
 //
 // The run, in order: options are checked (a bad value or a malformed script ends it before
 // anything starts), the engine is wired as in window mode but headless, `--level` and then

@@ -179,6 +179,7 @@ TEST(ContentMutation, EveryDamagedFileIsLoadedOrRefusedWithAMessage) {
   }
   std::sort(levels.begin(), levels.end());
   const std::string general = Read(kContent / "config" / "general_settings.json");
+  const std::string shell = Read(kContent / "config" / "shell_settings.json");
   const json levelList = json::parse(Read(kContent / "config" / "game_level_settings.json"));
   std::mt19937 choose(seed);
   engine::testing::TempDir dataDir;
@@ -188,18 +189,19 @@ TEST(ContentMutation, EveryDamagedFileIsLoadedOrRefusedWithAMessage) {
     engine::testing::TempDir dir;
     fs::create_directories(dir.path() / "config");
     fs::create_directories(dir.path() / "levels");
-    fs::copy_file(kContent / "config" / "shell_settings.json", dir.path() / "config" / "shell_settings.json");
     const fs::path level = levels[choose() % levels.size()];
     json oneLevel = levelList;
     oneLevel["game_levels"] = {{{"level_name", "Mutant"}, {"levelPrefab", level.string()}}};
-    std::string files[] = {Read(kContent / "levels" / level), general, oneLevel.dump(1)};
+    std::string files[] = {Read(kContent / "levels" / level), general, oneLevel.dump(1), shell};
     const fs::path places[] = {dir.path() / "levels" / level, dir.path() / "config" / "general_settings.json",
-                               dir.path() / "config" / "game_level_settings.json"};
-    const std::size_t damaged = choose() % 10 < 7 ? 0 : 1 + choose() % 2;
+                               dir.path() / "config" / "game_level_settings.json",
+                               dir.path() / "config" / "shell_settings.json"};
+    constexpr std::size_t kFiles = std::size(places);
+    const std::size_t damaged = choose() % 10 < 7 ? 0 : 1 + choose() % (kFiles - 1);
     std::string what = "mutant " + std::to_string(i) + " of seed " + std::to_string(seed) + ": " +
                        places[damaged].filename().string() + " (" + level.string() + ")";
     files[damaged] = mutator.Mutate(files[damaged], what);
-    for (std::size_t f = 0; f < 3; ++f) std::ofstream(places[f]) << files[f];
+    for (std::size_t f = 0; f < kFiles; ++f) std::ofstream(places[f]) << files[f];
     std::cerr << what << "\n";
     SCOPED_TRACE(what);
     std::shared_ptr<const GameConfiguration> configuration;
