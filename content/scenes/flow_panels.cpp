@@ -4,9 +4,11 @@
 #include <string>
 
 #include "content/scenes/pickup_displays.h"
+#include "content/scenes/reward_panels.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/ui_parts.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "game/presentation/auto_scale.h"
 
 namespace game::content {
@@ -27,9 +29,11 @@ engine::Object& AddCardPanel(engine::Object& canvas, const std::string& name, en
   return panel;
 }
 
+const UiPlace kPicturePlace{{0.5f, 0.5f}, {0, 110}, {640, 640}};
+
 /// The empty framed area where the final frame of the attempt is shown.
-engine::Object& AddPictureArea(engine::Object& card, const std::string& name) {
-  return AddPanel(card, name, {{0.5f, 0.5f}, {0, 110}, {640, 640}}, palette::kFrame);
+engine::Object& AddPictureArea(engine::Object& card, const std::string& name, const UiPlace& place = kPicturePlace) {
+  return AddPanel(card, name, place, palette::kFrame);
 }
 
 /// A tilted word slammed onto the corner of the final frame as the panel opens.
@@ -53,14 +57,19 @@ void Pulse(engine::Object& button) {
 
 void AddCompletePanel(engine::Object& canvas, game::Game_scneManager& manager, engine::SceneManager& scenes) {
   engine::Object* card = nullptr;
-  engine::Object& panel = AddCardPanel(canvas, "LevelCompletePanel", {900, 1300}, "LEVEL COMPLETE!", card);
-  engine::Object& picture = AddPictureArea(*card, "Screenshot");
-  engine::Button& next = AddButton(*card, "NextLevelButton", {{0.5f, 0.0f}, {0, 310}, {620, 170}}, "NEXT LEVEL",
+  // Taller than the failed card: the coins earned, the gift bar and the multiplier sit under the picture.
+  engine::Object& panel = AddCardPanel(canvas, "LevelCompletePanel", {940, 1600}, "LEVEL COMPLETE!", card);
+  card->GetComponent<engine::RectTransform>()->anchoredPosition.y = -70;  // clear of the coin counter
+  engine::Object& picture = AddPictureArea(*card, "Screenshot", {{0.5f, 0.5f}, {0, 380}, {470, 470}});
+  engine::Button& next = AddButton(*card, "NextLevelButton", {{0.5f, 0.0f}, {0, 220}, {600, 150}}, "NEXT LEVEL",
                                    Call(manager, &game::Game_scneManager::loadNextLevel), palette::kGo);
-  AddButton(*card, "HomeButton", {{0.5f, 0.0f}, {0, 130}, {360, 120}}, "HOME", GoHome(manager, scenes));
+  AddButton(*card, "HomeButton", {{0.5f, 0.0f}, {0, 75}, {340, 105}}, "HOME", GoHome(manager, scenes));
   AddResultStamp(picture, "CompleteStamp", "CLEAR!", palette::kGo);
   Pulse(next.gameObject());
   AddSavedCoinDisplay(panel, manager);
+  if (engine::Object* counter = manager.coinDisplay.get()) {
+    AddLevelRewards(panel, *card, canvas, *counter->GetComponent<engine::RectTransform>());
+  }
   manager.levelCompletePanel = panel;
   manager.screenshot = picture;
   manager.nextLevelButton = next.gameObject();

@@ -5,7 +5,8 @@
 // scripts can press it:
 //
 //   in the level       PauseButton, ReplayButton, SkipLevelButton
-//   LevelCompletePanel NextLevelButton, HomeButton
+//   LevelCompletePanel NextLevelButton, HomeButton, MultiplierGetButton
+//   GiftPanel          GiftClaimButton, GiftSkipButton (over the complete panel once the gift bar is full)
 //   LevelFailedPanel   RestartButton, SkipButton, FailedHomeButton
 //   PausePanel         ResumeButton, PauseHomeButton
 //

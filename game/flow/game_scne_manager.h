@@ -89,7 +89,7 @@ class Game_scneManager : public SceneFlow {
 
   // --- navigation, bound to buttons (each sends its design event first) ---
   /// Next level: clears this attempt's pick-ups and loads the game scene.
-  void loadNextLevel();
+  void loadNextLevel() override;
   /// The in-level replay: counts a try, may take the interstitial chance, reloads the level.
   void replayLevelinGame();
   /// Replay on the failed panel: counts a try and reloads the level.

@@ -31,6 +31,8 @@ class SceneFlow : public engine::Component {
   virtual void LevelFailActive() = 0;
   /// 3 s after the destruction starts: the failed panel, the fail event, the loss counter.
   virtual void playerLoseLevel() = 0;
+  /// Leaves for the next level (the gift's end, its skip).
+  virtual void loadNextLevel() = 0;
 };
 
 /// The game scene's level loader: the saved level counters and the in-level controls.

@@ -60,11 +60,12 @@ TEST_F(PickupDisplaysTest, ACoinStillFlyingWhenTheWinCommitsTheCoinsLandsOnTheCo
   ASSERT_TRUE(coin.activeSelf()) << "flying";
   Run(1.5f);  // the level-complete panel has opened and committed the coins
   ASSERT_TRUE(Shown("LevelCompletePanel"));
-  EXPECT_EQ(PreferenceManager::GetCoinsCount(), 40);
+  const int withLevelReward = 40 + Constants::coinReward;  // the panel grants the level's own coins
+  EXPECT_EQ(PreferenceManager::GetCoinsCount(), withLevelReward);
   Run(1.0f);
   EXPECT_FALSE(coin.activeSelf());
   EXPECT_EQ(Constants::coinsCollected, 1) << "counted when it landed";
-  EXPECT_EQ(PreferenceManager::GetCoinsCount(), 40);
+  EXPECT_EQ(PreferenceManager::GetCoinsCount(), withLevelReward) << "the flying coin is not committed";
   EXPECT_TRUE(OnScreenIn(coin, *manager().tempCoinDisplay->GetComponent<engine::RectTransform>()))
       << "it landed on the counter";
 }
