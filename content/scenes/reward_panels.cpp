@@ -10,7 +10,6 @@
 #include "engine/ui/ui_image.h"
 #include "game/drawing/m_line.h"
 #include "game/elements/element_prefabs.h"
-#include "game/presentation/auto_rotate.h"
 #include "game/presentation/auto_scale.h"
 #include "game/rewards/gift_panel.h"
 #include "game/rewards/multiplier_control.h"
@@ -148,20 +147,13 @@ void AddMultiplier(Object& card, Object& coinsAnim) {
   control.coinReward = coinsAnim;
 }
 
-/// One gift's display: the item over a burst of rays, and its caption.
+/// One gift's display: the item on a pulsing golden glow, and its caption.
 Object& AddGiftDisplay(Object& card, const std::string& name, const std::string& caption) {
   Object& display = AddElement(card, name, {{0.5f, 0.5f}, {0, 60}, {520, 520}});
   display.SetActive(false);
-  Object& rays = AddElement(display, name + "Rays", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
-  for (int i = 0; i < 6; ++i) {
-    Object& ray = AddElement(rays, name + "Ray" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {70, 520}});
-    ray.transform().SetLocalEulerAngles({0, 0, 30.0f * static_cast<float>(i)});
-    auto& beam = ray.AddComponent<engine::UiImage>();
-    beam.color = game::kGold.WithAlpha(0.35f);
-    beam.raycastTarget = false;
-  }
-  auto& spin = rays.AddComponent<game::AutoRotate>();
-  spin.RotationSpeed = {0, 0, 40};
+  engine::UiImage& glow = AddDisc(display, name + "Glow", {0, 10}, 440, game::kGold.WithAlpha(0.3f),
+                                  game::kGold.WithAlpha(0.0f));
+  glow.gameObject().AddComponent<game::AutoScale>().scaleTo = engine::Vec3(1.12f);
   AddLabel(display, name + "Caption", {{0.5f, 0.0f}, {0, -40}, {600, 90}}, caption, 56);
   return display;
 }
@@ -240,7 +232,7 @@ Object& AddGiftCard(Object& panels, game::LevelCompletePanel& rewards) {
                                    [panel] { if (auto* live = panel.get()) live->Skip(); });
   gift.claim = claim.gameObject();
   gift.skip = skip.gameObject();
-  // Opening hides the closed box: the drawn gift takes its place.
+  gift.closedGift = closed;
   rewards.giftPanel = gift;
   return backdrop;
 }

@@ -61,6 +61,7 @@ void GiftPanel::OpenReward(int index) {
   if (index >= 0 && static_cast<std::size_t>(index) < rewards.size()) SetActiveIfPresent(rewards[index], true);
   SetActiveIfPresent(claim, false);
   SetActiveIfPresent(skip, false);
+  SetActiveIfPresent(closedGift, false);
 }
 
 void GiftPanel::OnDisable() {
