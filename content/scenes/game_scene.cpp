@@ -1,5 +1,6 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/scenes/daily_reward_panel.h"
 #include "content/scenes/flow_panels.h"
 #include "content/scenes/main_camera.h"
 #include "content/scenes/pickup_displays.h"
@@ -59,6 +60,7 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   manager.storeDetailsPage = configuration->shell.links.storeDetailsPage;
   engine::Object& replay = AddFlowInterface(scene, canvas, manager);
   AddPickupDisplays(canvas, manager);
+  AddDailyReward(scene, canvas);
   AddSettings(scene, canvas, {{1.0f, 1.0f}, {-110, -110}, {150, 150}}, *configuration);
 
   engine::Object& loaderObject = scene.CreateObject("LevelGeneration");

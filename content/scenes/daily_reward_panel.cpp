@@ -1,0 +1,164 @@
+#include "content/scenes/daily_reward_panel.h"
+
+#include <array>
+#include <string>
+
+#include "content/cars/car_design.h"
+#include "content/scenes/pictures.h"
+#include "content/scenes/ui_parts.h"
+#include "engine/anim/animator.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/ui_image.h"
+#include "game/drawing/m_line.h"
+#include "game/presentation/auto_rotate.h"
+#include "game/rewards/regular_rewards.h"
+
+namespace game::content {
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Painter;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr int kDailyRewardSortingOrder = 190;  // over the flow's panels, under the settings
+const Color kGold = Color::FromRgba8(0xFFD23FFF);
+const Color kDarkGold = Color::FromRgba8(0xC99400FF);
+const Color kGiftRed = Color::FromRgba8(0xF25F5CFF);
+const std::array<Color, 4> kPageSkies{Color::FromRgba8(0xDCEFF5FF), Color::FromRgba8(0xFDE2C8FF),
+                                      Color::FromRgba8(0xE6DDF7FF), Color::FromRgba8(0xD9F2E0FF)};
+constexpr Vec2 kItemPixels{320, 220};
+
+/// A wrapped box with its bow, filling `pixels`.
+std::shared_ptr<const engine::Texture> GiftPicture(Vec2 pixels) {
+  return PaintPicture(pixels, [pixels](Painter& p) {
+    const float w = pixels.x, h = pixels.y, edge = w * 0.03f;
+    const Rect box{w * 0.12f, h * 0.38f, w * 0.76f, h * 0.56f};
+    const Rect lid{w * 0.06f, h * 0.24f, w * 0.88f, h * 0.18f};
+    for (const Rect& part : {box, lid}) {
+      p.FillRoundedRect(part, w * 0.05f, kGiftRed);
+      p.StrokeRoundedRect(part, w * 0.05f, edge, palette::kInk);
+    }
+    const Rect ribbon{w * 0.44f, h * 0.24f, w * 0.12f, h * 0.70f};
+    p.FillRoundedRect(ribbon, 0.0f, kGold);
+    for (float side : {-1.0f, 1.0f}) {
+      p.FillCircle({w * 0.5f + side * w * 0.13f, h * 0.15f}, w * 0.11f, kGold);
+      p.StrokeCircle({w * 0.5f + side * w * 0.13f, h * 0.15f}, w * 0.11f, edge, palette::kInk);
+    }
+  });
+}
+
+std::shared_ptr<const engine::Texture> CoinPicture() {
+  return PaintPicture({220, 220}, [](Painter& p) {
+    p.FillCircle({110, 110}, 100, kGold);
+    p.StrokeCircle({110, 110}, 100, 14, kDarkGold);
+    p.StrokeCircle({110, 110}, 62, 8, kDarkGold);
+  });
+}
+
+std::shared_ptr<const engine::Texture> PagePicture(Color sky) {
+  return PaintPicture(kItemPixels, [sky](Painter& p) {
+    const Rect page{8, 8, kItemPixels.x - 16, kItemPixels.y - 16};
+    p.FillRoundedRect(page, 24, sky);
+    p.FillCircle({240, 70}, 34, kGold);
+    p.FillRoundedRect({20, 150, 280, 54}, 27, Color::FromRgba8(0x8FBF6AFF));
+    p.StrokeRoundedRect(page, 24, 8, palette::kInk);
+  });
+}
+
+std::shared_ptr<const engine::Texture> LinePicture(Color ink) {
+  return PaintPicture(kItemPixels, [ink](Painter& p) {
+    const std::array<Vec2, 5> stroke{{{30, 160}, {100, 70}, {170, 150}, {240, 60}, {290, 110}}};
+    p.StrokePolyline(stroke, 34, palette::kInk);
+    p.StrokePolyline(stroke, 24, ink);
+  });
+}
+
+game::UnlockItemsData ItemPictures() {
+  game::UnlockItemsData items;
+  for (const CarDesign& car : CarDesigns()) {
+    const auto& body = car.shell.empty() ? car.outline : car.shell;
+    items.carSprites.push_back(Picture(engine::Sprite::Polygon(body), car.bodyColor, palette::kInk, kItemPixels));
+  }
+  for (const Color& sky : kPageSkies) items.pageSprites.push_back(PagePicture(sky));
+  for (const Color& colour : game::MLine().colors) items.lineSprites.push_back(LinePicture(colour));
+  return items;
+}
+
+/// Light rays turning slowly behind the won item.
+Object& AddRays(Object& parent) {
+  Object& rays = AddElement(parent, "DailyRewardRays", {{0.5f, 0.5f}, {0, 120}, {0, 0}});
+  for (int i = 0; i < 6; ++i) {
+    Object& ray = AddElement(rays, "DailyRewardRay" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {90, 620}});
+    ray.transform().SetLocalEulerAngles({0, 0, 30.0f * static_cast<float>(i)});
+    auto& beam = ray.AddComponent<engine::UiImage>();
+    beam.color = kGold.WithAlpha(0.4f);
+    beam.cornerRadius = 45.0f;
+    beam.raycastTarget = false;
+  }
+  rays.AddComponent<game::AutoRotate>().RotationSpeed = {0, 0, 30};
+  return rays;
+}
+
+/// The "AD" tag on the corner of a button that plays an ad.
+void AddAdTag(Object& button, const std::string& name) {
+  Object& tag = AddPanel(button, name, {{1.0f, 1.0f}, {-10, -6}, {84, 50}}, palette::kInk);
+  tag.GetComponent<engine::UiImage>()->cornerRadius = 14.0f;
+  AddLabel(tag, name + "Text", {{0.5f, 0.5f}, {0, 0}, {84, 50}}, "AD", 32, palette::kPaper);
+}
+
+/// The panel's card: title, gift, rays, the won picture and coins, the time left and the buttons.
+void AddPanelCard(Object& panel, game::RegularRewards& rewards) {
+  Object& card = AddPoppingCard(panel, "DailyRewardCard", {900, 1320});
+  AddLabel(card, "DailyRewardTitle", {{0.5f, 1.0f}, {0, -110}, {820, 130}}, "DAILY REWARD", 84);
+  rewards.raysObject = AddRays(card);
+  Object& gift = AddPicture(card, "DailyGift", {{0.5f, 0.5f}, {0, 120}, {360, 360}}, GiftPicture({360, 360}));
+  gift.AddComponent<engine::Animator>();
+  rewards.giftObject = gift;
+  Object& won = AddPicture(card, "DailyRewardImage", {{0.5f, 0.5f}, {0, 150}, {420, 290}}, nullptr);
+  won.SetActive(false);
+  rewards.rewardImage = *won.GetComponent<engine::UiImage>();
+  rewards.coinRewardText = AddLabel(card, "DailyCoinRewardText", {{0.5f, 0.5f}, {0, -80}, {500, 110}}, "", 90);
+  rewards.remainingTime = AddLabel(card, "DailyRemainingTime", {{0.5f, 0.5f}, {0, -190}, {700, 90}}, "", 64);
+
+  const engine::Button& getNow = AddButton(card, "DailyGetNowButton", {{0.5f, 0.0f}, {0, 330}, {600, 160}}, "GET NOW",
+                                           Call(rewards, &game::RegularRewards::GetNowButtonPressed), palette::kGo);
+  AddAdTag(getNow.gameObject(), "DailyGetNowAdTag");
+  const engine::Button& getReward = AddButton(card, "DailyGetRewardButton", {{0.5f, 0.0f}, {0, 330}, {600, 160}},
+                                              "GET REWARD", Call(rewards, &game::RegularRewards::GetRewardButtonPressed),
+                                              palette::kGo);
+  const engine::Button& x2 = AddButton(card, "DailyX2Button", {{0.5f, 0.0f}, {0, 330}, {600, 160}}, "x2 COINS",
+                                       Call(rewards, &game::RegularRewards::X2RewardButtonPressed), palette::kGo);
+  AddAdTag(x2.gameObject(), "DailyX2AdTag");
+  x2.gameObject().SetActive(false);
+  const engine::Button& noThanks = AddButton(card, "DailyNoThanksButton", {{0.5f, 0.0f}, {0, 140}, {380, 120}},
+                                             "NO THANKS", Call(rewards, &game::RegularRewards::NoThanksPressed));
+  rewards.getNowButton = getNow.gameObject();
+  rewards.getRewardButton = getReward.gameObject();
+  rewards.X2rewardButton = x2.gameObject();
+  rewards.noThanksButton = noThanks.gameObject();
+}
+
+}  // namespace
+
+void AddDailyReward(engine::Scene& scene, Object& canvas) {
+  Object& panels = AddCanvas(scene, "DailyRewardCanvas", kDailyRewardSortingOrder);
+  Object& panel = AddBackdrop(panels, "DailyRewardPanel", palette::kDim);
+  auto& rewards = scene.CreateObject("RegularRewards").AddComponent<game::RegularRewards>();
+  rewards.rewardsPanel = panel;
+  rewards.coinRewardSprite = CoinPicture();
+  rewards.itemsData = ItemPictures();
+  AddPanelCard(panel, rewards);
+  panel.SetActive(false);
+
+  // Under the coin counter, clear of the level's top bar.
+  AddIconButton(canvas, "DailyRewardButton", {{0.0f, 1.0f}, {110, -430}, {150, 150}}, GiftPicture({150, 150}),
+                Call(rewards, &game::RegularRewards::OpenRewardPanel));
+  Object& timer = AddPanel(canvas, "DailyRewardTimerTab", {{0.0f, 1.0f}, {130, -540}, {230, 64}}, palette::kInk);
+  timer.GetComponent<engine::UiImage>()->cornerRadius = 32.0f;
+  rewards.gameRewardTimer = AddLabel(timer, "DailyRewardTimer", {{0.5f, 0.5f}, {0, 0}, {220, 60}}, "", 40, palette::kPaper);
+}
+
+}  // namespace game::content

@@ -1,0 +1,272 @@
+#include "game/rewards/regular_rewards.h"
+
+#include <cstdio>
+
+#include "engine/anim/animator.h"
+#include "engine/base/log.h"
+#include "engine/object/object.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/random.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "game/ads/rewarded_ad_request.h"
+#include "game/shell/audio_manager.h"
+#include "game/shell/shell_actions.h"
+#include "game/state/constants.h"
+#include "game/state/preference_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int kGameSceneBuildIndex = 1;
+constexpr const char* kReady = "Ready";
+
+void SetActiveIfPresent(const engine::Handle<engine::Object>& object, bool active) {
+  if (engine::Object* present = object.get()) present->SetActive(active);
+}
+void ShowText(const engine::Handle<engine::Text>& text, bool shown) {
+  if (engine::Text* present = text.get()) present->gameObject().SetActive(shown);
+}
+void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+  if (engine::Text* present = text.get()) present->text = value;
+}
+bool IsShowing(const engine::Handle<engine::Object>& object) {
+  const engine::Object* present = object.get();
+  return present && present->activeSelf();
+}
+void PlayRewardSound() {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->playRewardSound();
+}
+
+/// The lowest index of `count` items whose saved unlock status is 0, or -1 when all are owned.
+template <class Status>
+int FirstLocked(std::size_t count, Status unlockStatus) {
+  for (int i = 0; static_cast<std::size_t>(i) < count; ++i) {
+    if (unlockStatus(i) == 0) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+Ticks TruncatedTimeLeft(Ticks timeLeft) {
+  const Ticks whole = std::chrono::duration_cast<std::chrono::seconds>(timeLeft);
+  return whole <= Ticks::zero() ? Ticks::zero() : whole;
+}
+
+std::string FormatTimeLeft(Ticks wholeSeconds) {
+  const auto total = std::chrono::duration_cast<std::chrono::seconds>(wholeSeconds).count();
+  const long long days = total / 86'400, hours = total / 3600 % 24, minutes = total / 60 % 60, seconds = total % 60;
+  char text[40];
+  if (days > 0) {
+    std::snprintf(text, sizeof text, "%lld.%02lld:%02lld:%02lld", days, hours, minutes, seconds);
+  } else {
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", hours, minutes, seconds);
+  }
+  return text;
+}
+
+void RegularRewards::OnEnable() {
+  ShowText(gameRewardTimer, false);
+  ShowText(remainingTime, false);
+  ShowText(coinRewardText, false);
+  Constants::coinsGiven = 0;
+  if (!isRewardClaimable) {
+    SetActiveIfPresent(getNowButton, true);
+    SetGiftOpen(false);
+  }
+  SetActiveIfPresent(raysObject, false);
+}
+
+void RegularRewards::Update() {
+  FirstRewardCheck();
+  TimeDifferenceCheck();
+  const std::string shown = FormatTimeLeft(truncatedTimeSpan);
+  SetText(remainingTime, shown);
+  SetText(gameRewardTimer, shown);
+  if (!isRewardClaimable || IsShowing(X2rewardButton)) {
+    SetActiveIfPresent(getRewardButton, false);
+    ShowText(remainingTime, true);
+    ShowText(gameRewardTimer, true);
+  } else {
+    SetActiveIfPresent(getRewardButton, true);
+    SetActiveIfPresent(getNowButton, false);
+    ShowReady();
+  }
+}
+
+void RegularRewards::FirstRewardCheck() {
+  if (PreferenceManager::GetRewardStatus() != 1) return;
+  isRewardClaimable = true;
+  ShowReady();
+}
+
+void RegularRewards::TimeDifferenceCheck() {
+  // A saved text that is not a packed time (a damaged save) reads as now: the wait starts over.
+  savedTime = UnpackSavedTime(PreferenceManager::GetLastSavedTime()).value_or(Now());
+  difference = Now() - savedTime;
+  if (difference >= kTimeToPass) {
+    engine::Log::Info("Reward is ready");
+    isRewardClaimable = true;
+  }
+  timeLeft = Ticks(kTimeToPass) - difference;
+  truncatedTimeSpan = TruncatedTimeLeft(timeLeft);
+}
+
+void RegularRewards::OpenRewardPanel() { SetActiveIfPresent(rewardsPanel, true); }
+
+void RegularRewards::GetNowButtonPressed() {
+  SendDesignEvent(services(), "Game:Reward:GetNowPressed");
+  engine::Log::Info("Game:Reward:GetNowPressed");
+  PlayClick();
+  LoadRewardedAd(AdsManager::RewardUserDelegate(RewardedAdRequest::Bind(*this, &RegularRewards::RewardGiver)),
+                 MediationHandler::RewardUserDelegate(RewardedAdRequest::Bind(*this, &RegularRewards::RewardGiver)));
+}
+
+void RegularRewards::GetRewardButtonPressed() {
+  SendDesignEvent(services(), "Game:Reward:GetRewardPressed");
+  engine::Log::Info("Game:Reward:GetRewardPressed");
+  PlayClick();
+  PreferenceManager::SetRewardStatus(0);
+  RewardGiver();
+}
+
+void RegularRewards::X2RewardButtonPressed() {
+  SendDesignEvent(services(), "Game:Reward:X2RewardPressed");
+  engine::Log::Info("Game:Reward:X2RewardPressed");
+  PlayClick();
+  LoadRewardedAd(AdsManager::RewardUserDelegate(RewardedAdRequest::Bind(*this, &RegularRewards::RewardX2Coins)),
+                 MediationHandler::RewardUserDelegate(RewardedAdRequest::Bind(*this, &RegularRewards::RewardX2Coins)));
+}
+
+void RegularRewards::NoThanksPressed() {
+  PlayClick();
+  SendDesignEvent(services(), "Game:Reward:NoThanksBtnPressed");
+  engine::Log::Info("Game:Reward:NoThanksBtnPressed");
+  if (engine::UiImage* image = rewardImage.get()) image->gameObject().SetActive(false);
+  SetActiveIfPresent(X2rewardButton, false);
+  SetActiveIfPresent(giftObject, true);
+  SetActiveIfPresent(rewardsPanel, false);
+  ShowText(coinRewardText, false);
+  SetGiftOpen(false);
+  Invoke(&RegularRewards::ReloadGameScene, 0.0f);
+}
+
+void RegularRewards::LoadRewardedAd(AdsManager::RewardUserDelegate adsManagerMethod,
+                                    MediationHandler::RewardUserDelegate mediationMethod) {
+  RewardedAdRequest::Show(std::move(adsManagerMethod), std::move(mediationMethod), kNetworkNotFound);
+}
+
+void RegularRewards::RewardGiver() {
+  SetGiftOpen(true);
+  engine::Random& random = services().Get<engine::Random>();
+  rand = random.Range(1, 11);
+  if (rand >= 4 && rand <= 7) {
+    GiveItem();
+    return;
+  }
+  SetActiveIfPresent(getNowButton, false);
+  SetActiveIfPresent(X2rewardButton, true);
+  Constants::coinsGiven = 10 * random.Range(1, 5);
+  PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + Constants::coinsGiven);
+  SendDesignEvent(services(), "Game:Reward:CoinRewardGiven");
+  PlayRewardSound();
+  if (engine::UiImage* image = rewardImage.get()) {
+    image->sprite = coinRewardSprite;
+    image->gameObject().SetActive(true);
+  }
+  SetText(coinRewardText, "+" + std::to_string(Constants::coinsGiven));
+  ShowText(coinRewardText, true);
+  SetActiveIfPresent(raysObject, true);
+  SaveTime();
+  isRewardClaimable = false;
+}
+
+void RegularRewards::GiveItem() {
+  engine::UiImage* image = rewardImage.get();
+  auto showPicture = [image](const std::vector<std::shared_ptr<const engine::Texture>>& pictures, int index) {
+    if (image) image->sprite = pictures[static_cast<std::size_t>(index)];
+  };
+  if (rand <= 5) {
+    const int car = FirstLocked(itemsData.carSprites.size(), &PreferenceManager::GetUnlockStatusCar);
+    if (car >= 0) {
+      PreferenceManager::SetUnlockStatusCar(car);
+      PreferenceManager::SetInt(PreferenceManager::kSelectedCar, car);
+      showPicture(itemsData.carSprites, car);
+    }
+  } else if (rand == 6) {
+    const int page = FirstLocked(itemsData.pageSprites.size(), &PreferenceManager::GetUnlockStatusPage);
+    if (page >= 0) {
+      PreferenceManager::SetUnlockStatusPage(page);
+      PreferenceManager::SetSelectedPage(page);
+      showPicture(itemsData.pageSprites, page);
+    }
+  } else {
+    const int line = FirstLocked(itemsData.lineSprites.size(), &PreferenceManager::GetUnlockStatusLine);
+    if (line >= 0) {
+      PreferenceManager::SetUnlockStatusLine(line);
+      PreferenceManager::SetSelectedLine(line);
+      showPicture(itemsData.lineSprites, line);
+    }
+  }
+  // Whether or not anything was left to unlock, the claim counts: the wait restarts.
+  SendDesignEvent(services(), "Game:Reward:ItemGiven");
+  PlayRewardSound();
+  engine::Log::Info("Rand value : " + std::to_string(rand));
+  if (image) image->gameObject().SetActive(true);
+  SetActiveIfPresent(getRewardButton, false);
+  SetActiveIfPresent(getNowButton, false);
+  SetActiveIfPresent(noThanksButton, false);
+  SaveTime();
+  isRewardClaimable = false;
+  SetActiveIfPresent(raysObject, true);
+  Invoke(&RegularRewards::ReloadGameScene, kReloadDelay);
+}
+
+void RegularRewards::RewardX2Coins() {
+  const int added = Constants::coinsGiven;
+  Constants::coinsGiven *= 2;
+  PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + added);
+  SetText(coinRewardText, "+" + std::to_string(Constants::coinsGiven));
+  ShowText(coinRewardText, true);
+  if (engine::UiImage* image = rewardImage.get()) image->gameObject().SetActive(true);
+  SendDesignEvent(services(), "Game:Reward:X2CoinsGiven");
+  PlayRewardSound();
+  SetActiveIfPresent(X2rewardButton, false);
+  SetActiveIfPresent(noThanksButton, false);
+  SaveTime();
+  isRewardClaimable = false;
+  SetActiveIfPresent(raysObject, true);
+  Invoke(&RegularRewards::ReloadGameScene, kReloadDelay);
+}
+
+void RegularRewards::SaveTime() {
+  savedTime = Now();
+  PreferenceManager::SetLastSavedTime(PackSavedTime(savedTime));
+}
+
+SavedInstant RegularRewards::Now() const {
+  return std::chrono::time_point_cast<Ticks>(services().Get<engine::Clock>().now());
+}
+
+void RegularRewards::ShowReady() {
+  SetText(gameRewardTimer, kReady);
+  ShowText(gameRewardTimer, true);
+  ShowText(remainingTime, false);
+}
+
+void RegularRewards::ReloadGameScene() { services().Get<engine::SceneManager>().LoadScene(kGameSceneBuildIndex); }
+
+void RegularRewards::SetGiftOpen(bool open) {
+  engine::Object* gift = giftObject.get();
+  auto* animator = gift ? gift->GetComponent<engine::Animator>() : nullptr;
+  if (!animator) return;
+  if (open) {
+    animator->SetTrigger("Open");
+  } else {
+    animator->ResetTrigger("Open");
+  }
+}
+
+}  // namespace game
