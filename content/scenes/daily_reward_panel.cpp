@@ -1,6 +1,7 @@
 #include "content/scenes/daily_reward_panel.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "content/cars/car_design.h"
@@ -11,7 +12,8 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_image.h"
 #include "game/drawing/m_line.h"
-#include "game/presentation/auto_rotate.h"
+#include "game/presentation/auto_scale.h"
+#include "game/rewards/gift_opening.h"
 #include "game/rewards/regular_rewards.h"
 
 namespace game::content {
@@ -26,6 +28,7 @@ using engine::Vec2;
 constexpr int kDailyRewardSortingOrder = 190;  // over the flow's panels, under the settings
 const Color kGold = Color::FromRgba8(0xFFD23FFF);
 const Color kDarkGold = Color::FromRgba8(0xC99400FF);
+const Color kRayGold = Color::FromRgba8(0xFFEDA8FF);
 const Color kGiftRed = Color::FromRgba8(0xF25F5CFF);
 const std::array<Color, 4> kPageSkies{Color::FromRgba8(0xDCEFF5FF), Color::FromRgba8(0xFDE2C8FF),
                                       Color::FromRgba8(0xE6DDF7FF), Color::FromRgba8(0xD9F2E0FF)};
@@ -87,18 +90,24 @@ game::UnlockItemsData ItemPictures() {
   return items;
 }
 
-/// Light rays turning slowly behind the won item.
+/// Light rays fanning out behind the won item, gently pulsing.
 Object& AddRays(Object& parent) {
-  Object& rays = AddElement(parent, "DailyRewardRays", {{0.5f, 0.5f}, {0, 120}, {0, 0}});
-  for (int i = 0; i < 6; ++i) {
-    Object& ray = AddElement(rays, "DailyRewardRay" + std::to_string(i), {{0.5f, 0.5f}, {0, 0}, {90, 620}});
-    ray.transform().SetLocalEulerAngles({0, 0, 30.0f * static_cast<float>(i)});
-    auto& beam = ray.AddComponent<engine::UiImage>();
-    beam.color = kGold.WithAlpha(0.4f);
-    beam.cornerRadius = 45.0f;
-    beam.raycastTarget = false;
-  }
-  rays.AddComponent<game::AutoRotate>().RotationSpeed = {0, 0, 30};
+  constexpr float kPixels = 640.0f;
+  Object& rays = AddPicture(parent, "DailyRewardRays", {{0.5f, 0.5f}, {0, 150}, {kPixels, kPixels}},
+                            PaintPicture({kPixels, kPixels}, [](Painter& p) {
+                              const Vec2 centre{kPixels * 0.5f, kPixels * 0.5f};
+                              constexpr int kRays = 12;
+                              for (int i = 0; i < kRays; ++i) {
+                                const float from = 2.0f * engine::kPi * static_cast<float>(i) / kRays;
+                                const float to = from + engine::kPi / kRays;
+                                const float r = kPixels * 0.5f;
+                                const std::array<Vec2, 3> ray{
+                                    {centre, centre + Vec2(std::cos(from), std::sin(from)) * r,
+                                     centre + Vec2(std::cos(to), std::sin(to)) * r}};
+                                p.FillPolygon(ray, kRayGold);
+                              }
+                            }));
+  rays.AddComponent<game::AutoScale>().scaleTo = engine::Vec3(1.08f);
   return rays;
 }
 
@@ -116,6 +125,7 @@ void AddPanelCard(Object& panel, game::RegularRewards& rewards) {
   rewards.raysObject = AddRays(card);
   Object& gift = AddPicture(card, "DailyGift", {{0.5f, 0.5f}, {0, 120}, {360, 360}}, GiftPicture({360, 360}));
   gift.AddComponent<engine::Animator>();
+  gift.AddComponent<game::GiftOpening>();
   rewards.giftObject = gift;
   Object& won = AddPicture(card, "DailyRewardImage", {{0.5f, 0.5f}, {0, 150}, {420, 290}}, nullptr);
   won.SetActive(false);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/rewards/gift_opening.h"
+#include "engine/anim/animator.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
 #include "engine/render/texture.h"
@@ -42,7 +44,10 @@ class RegularRewardsTest : public ::testing::Test {
     rewards_->getRewardButton = button("DailyGetRewardButton");
     rewards_->X2rewardButton = button("DailyX2Button");
     rewards_->noThanksButton = button("DailyNoThanksButton");
-    rewards_->giftObject = button("Gift");
+    engine::Object& gift = button("Gift");
+    gift.AddComponent<engine::Animator>();
+    gift.AddComponent<GiftOpening>();
+    rewards_->giftObject = gift;
     rewards_->raysObject = button("Rays");
     rewards_->remainingTime = panel_->CreateChild("RemainingTime").AddComponent<engine::Text>();
     rewards_->coinRewardText = panel_->CreateChild("CoinText").AddComponent<engine::Text>();
@@ -135,6 +140,7 @@ TEST_F(RegularRewardsTest, AFreshPlayerClaimsTheFirstRewardFreeAndWaitsFiveHours
   Build();
   EXPECT_EQ(timer(), "Ready");
   EXPECT_TRUE(Shows(rewards_->getRewardButton));
+  rewards_->OpenRewardPanel();
   NextDraw(1, 3);
   rewards_->GetRewardButtonPressed();
   world_.Frames(1);
@@ -146,6 +152,8 @@ TEST_F(RegularRewardsTest, AFreshPlayerClaimsTheFirstRewardFreeAndWaitsFiveHours
   EXPECT_EQ(rewards_->rewardImage->sprite, coinPicture_);
   EXPECT_TRUE(Shows(rewards_->X2rewardButton));
   EXPECT_FALSE(Shows(rewards_->getRewardButton));
+  EXPECT_FALSE(Shows(rewards_->giftObject)) << "the gift opened";
+  EXPECT_TRUE(Shows(rewards_->raysObject));
   EXPECT_EQ(designCount("Game:Reward:GetRewardPressed"), 1);
   EXPECT_EQ(designCount("Game:Reward:CoinRewardGiven"), 1);
   EXPECT_TRUE(world_.Logged("Game:Reward:GetRewardPressed"));
