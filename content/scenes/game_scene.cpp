@@ -2,6 +2,7 @@
 
 #include "content/scenes/daily_reward_panel.h"
 #include "content/scenes/flow_panels.h"
+#include "content/scenes/hint_parts.h"
 #include "content/scenes/main_camera.h"
 #include "content/scenes/pickup_displays.h"
 #include "content/scenes/scenes.h"
@@ -61,6 +62,7 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   engine::Object& replay = AddFlowInterface(scene, canvas, manager);
   AddPickupDisplays(canvas, manager);
   AddDailyReward(scene, canvas);
+  AddHintControl(canvas, manager);
   AddSettings(scene, canvas, {{1.0f, 1.0f}, {-110, -110}, {150, 150}}, *configuration);
 
   engine::Object& loaderObject = scene.CreateObject("LevelGeneration");
@@ -71,6 +73,7 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   loader.startLevelPanelTxt = &startLabel;
   loader.uiItems = {prompt};
   loader.replayButton = replay;
+  AddStrokeGuides(scene, *configuration, manager);
 
   // The final frame for the result panels: a camera riding with the car that draws only once the
   // attempt has ended.

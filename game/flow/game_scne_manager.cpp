@@ -302,23 +302,11 @@ void Game_scneManager::Applybackground() {
 
 void Game_scneManager::stopTimeScale() { services().Get<engine::Time>().timeScale = 0.0f; }
 
-// --- prompts around the level: they join with the hint, tutorial, shop and review features ---
-
-void Game_scneManager::HintControlAtStart() {}
-
-void Game_scneManager::CarUnlockedLevelAlert() {}
-
-void Game_scneManager::Tutorials() {}
+// --- prompts around the level: in level_prompts.cpp, but for those still to come ---
 
 void Game_scneManager::AddUnlockData() {}
 
 void Game_scneManager::TreasureKeysCheck() {}
-
-engine::Routine Game_scneManager::RequestAppReview() { co_return; }
-
-void Game_scneManager::FreeHintPointerCheck() {}
-
-void Game_scneManager::TutorialDismissal() {}
 
 void Game_scneManager::ShowFinalFrame() {
   const Screenshot* capture = captureCam.get();

@@ -16,6 +16,7 @@
 // pressed inside that window wins and the game keeps running.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "engine/base/handle.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "engine/sdk/review.h"
 #include "engine/time/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -65,6 +67,12 @@ class Game_scneManager : public SceneFlow {
   engine::Handle<engine::Text> tempCoinText;       ///< saved balance plus this attempt's coins
   engine::Handle<KeyHolder> keyHolder;              ///< the key display, where picked-up keys fly
   std::string storeDetailsPage;  ///< the store's details-page address, before the package identifier
+  engine::Handle<engine::Object> hintHand;  ///< points at the hint button while the free hint waits
+  engine::Handle<engine::Object> hintCompleteObject;  ///< put away when the shop hand shows
+  engine::Handle<engine::Object> shopTutorial;        ///< the hand pointing at the shop button
+  engine::Handle<engine::Object> startLevelAnimation;        ///< level 1's tutorial overlay
+  engine::Handle<engine::Object> secondLevelStartAnimation;  ///< level 2's tutorial overlay
+  engine::Handle<engine::Object> level8Tutorial;             ///< level 8's tutorial overlay
 
   // Run-time state.
   engine::Handle<CarControllerDB> car;          ///< the player car, found 0.8 s after start-up
@@ -72,6 +80,8 @@ class Game_scneManager : public SceneFlow {
   std::vector<int> levelsToCheck;  ///< the cars' unlock levels, in car-list order
   engine::Handle<AdsManager> adsManager;              ///< the primary ad facade found at start-up, or none
   engine::Handle<MediationHandler> mediationHandler;  ///< the secondary ad handler found at start-up, or none
+  engine::InAppReview* _reviewManager = nullptr;       ///< the store's review service, once asked
+  std::optional<engine::ReviewToken> _playReviewInfo;  ///< the token of a review flow being launched
 
   /// Keeps the first live manager (also as SceneFlow::current); a later copy destroys its whole object.
   void Awake() override;
@@ -131,20 +141,34 @@ class Game_scneManager : public SceneFlow {
   /// Freezes the game (time scale 0).
   void stopTimeScale();
 
+  // --- the prompts around the level (level_prompts.cpp) ---
+  /// The hint button: the free hint when one is pending, else a rewarded ad for it.
+  void HintButtonPressed();
+  /// The hint's reward: the level's own hint shown, the hint control hidden.
+  void HintActive();
+  /// Hides the hand pointing at the hint button.
+  void HintHandInactive();
+  /// Asks the store for a review.
+  void CallForReview();
+
  private:
   engine::Routine StaticCars();
   engine::Routine ShowBanner();
   engine::Routine AdsLoading();
 
-  // Prompts around the level, filled in with the hint, tutorial, shop and review features; each
-  // is called from its place in start-up or in the frame and does nothing yet.
+  // Prompts around the level (level_prompts.cpp), each called from its place in start-up or in
+  // the frame.
+  /// Above level 2 the hint control shows, and with the hand if the free hint was pointed at.
   void HintControlAtStart();
   void CarUnlockedLevelAlert();
   void Tutorials();
   void AddUnlockData();
   void TreasureKeysCheck();
+  /// Requests a review flow from the store, then launches it; an error from either ends it.
   engine::Routine RequestAppReview();
+  /// Points at the hint button while the free hint waits.
   void FreeHintPointerCheck();
+  /// Any press removes this attempt's tutorial overlay.
   void TutorialDismissal();
   /// Shows the captured final frame on both panels' pictures, once there is a capture camera.
   void ShowFinalFrame();

@@ -67,6 +67,8 @@ class GameScneManagerTest : public ::testing::Test {
     manager.skipLevelButton = hidden("SkipButton");
     manager.skipLevelButton2 = hidden("SkipLevelButton");
     manager.coinDisplay = scene.CreateObject("CoinDisplay");
+    manager.shopTutorial = hidden("ShopTutorial");
+    manager.hintCompleteObject = scene.CreateObject("HintComplete");
     manager.coinText = &scene.CreateObject("CoinText").AddComponent<engine::Text>();
     manager.tempCoinText = &scene.CreateObject("TempCoinText").AddComponent<engine::Text>();
     if (withEnemyCar_) {
@@ -530,6 +532,36 @@ TEST_F(GameScneManagerTest, HomeInsideThePauseWindowAlsoWins) {
   Run(0.3f);
   EXPECT_EQ(timeScale(), 1.0f);
 }
+
+struct CarAlertCase {
+  const char* name;
+  std::vector<int> unlockLevels;  ///< of cars 0, 1, 2
+  std::vector<int> owned;
+  int toasts;        ///< at level 4
+  bool shopHand;
+};
+
+class CarUnlockAlertTest : public GameScneManagerTest, public ::testing::WithParamInterface<CarAlertCase> {};
+
+TEST_P(CarUnlockAlertTest, EveryLockedCarOpeningAtThisLevelHasItsToastAndOnlyCarOneRaisesTheShopHand) {
+  withToast_ = true;
+  general_.shopCarsList.resize(3);
+  for (std::size_t i = 0; i < 3; ++i) general_.shopCarsList[i].levelNumberToOpen = GetParam().unlockLevels[i];
+  for (int car : GetParam().owned) PreferenceManager::SetUnlockStatusCar(car);
+  PreferenceManager::SetCurrentLevel(4);
+  Game_scneManager& manager = Load();
+  EXPECT_EQ(toasts_, std::vector<std::string>(GetParam().toasts, "New Car Available In Shop"));
+  EXPECT_EQ(Shown(manager.shopTutorial), GetParam().shopHand);
+  EXPECT_EQ(Shown(manager.hintCompleteObject), !GetParam().shopHand);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cars, CarUnlockAlertTest,
+    ::testing::Values(CarAlertCase{"TwoLockedAtOneLevel", {4, 4, 9}, {}, 2, true},
+                      CarAlertCase{"CarsZeroAndTwo", {4, 9, 4}, {}, 2, false},
+                      CarAlertCase{"OwnedCarsStayQuiet", {4, 4, 4}, {1}, 2, false},
+                      CarAlertCase{"NoneAtThisLevel", {1, 3, 5}, {}, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game
