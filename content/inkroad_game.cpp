@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/scenes/hint_parts.h"
 #include "content/scenes/scenes.h"
 #include "engine/physics/install_physics.h"
 #include "engine/runtime/engine.h"
@@ -34,13 +35,11 @@ void InkroadGame::PrepareLevel(engine::Engine& /*engine*/, int level) const {
 }
 
 std::vector<engine::Vec2> InkroadGame::HintStroke(engine::Engine& /*engine*/) const {
-  const LevelGeneration* loader = LevelGeneration::instance.get();
-  const engine::Object* placed = loader ? loader->level.get() : nullptr;
-  if (!placed) return {};
-  const auto& files = configuration_->levels.files;
-  const auto& stroke = files[LevelGeneration::LevelListIndex(loader->currentLevelIndex, files.size())]->hintStroke();
+  const std::vector<engine::Vec2>* stroke = PlacedHintStroke(*configuration_);
+  if (!stroke) return {};
+  const engine::Object* placed = LevelGeneration::instance->level.get();
   std::vector<engine::Vec2> world;
-  for (const engine::Vec2& point : stroke) {
+  for (const engine::Vec2& point : *stroke) {
     const engine::Vec3 at = placed->transform().TransformPoint({point.x, point.y, 0.0f});
     world.emplace_back(at.x, at.y);
   }

@@ -46,24 +46,29 @@ class StrokeGuides : public engine::Component {
   engine::Handle<StrokeTracer> tutorialHand;
 
   void Update() override {
-    const game::LevelGeneration* loader = game::LevelGeneration::instance.get();
-    engine::Object* placed = loader ? loader->level.get() : nullptr;
-    if (!placed || !configuration) return;
-    const auto& files = configuration->levels.files;
-    const std::vector<engine::Vec2>& stroke =
-        files[game::LevelGeneration::LevelListIndex(loader->currentLevelIndex, files.size())]->hintStroke();
+    const std::vector<engine::Vec2>* placedStroke = configuration ? PlacedHintStroke(*configuration) : nullptr;
+    if (!placedStroke) return;
+    const std::vector<engine::Vec2>& stroke = *placedStroke;
+    engine::Object& placed = *game::LevelGeneration::instance->level;
     // The hint's dots sit in the hint's own space, and so does its hand.
-    AddTracingHand(placed->child(1), "HintTraceHand").AddComponent<StrokeTracer>().stroke = stroke;
+    AddTracingHand(placed.child(1), "HintTraceHand").AddComponent<StrokeTracer>().stroke = stroke;
     if (StrokeTracer* tutorial = tutorialHand.get()) {
-      std::vector<engine::Vec2> world;
-      for (const engine::Vec2& point : stroke) world.push_back(engine::Vec2(placed->transform().TransformPoint({point, 0.0f})));
-      tutorial->stroke = std::move(world);
+      // The overlay joins the level, so that the stroke's points are its own.
+      tutorial->gameObject().parent()->SetParent(&placed, false);
+      tutorial->stroke = stroke;
     }
     SetEnabled(false);  // once per attempt
   }
 };
 
 }  // namespace
+
+const std::vector<engine::Vec2>* PlacedHintStroke(const GameConfiguration& configuration) {
+  const game::LevelGeneration* loader = game::LevelGeneration::instance.get();
+  if (!loader || !loader->level) return nullptr;
+  const auto& files = configuration.levels.files;
+  return &files[game::LevelGeneration::LevelListIndex(loader->currentLevelIndex, files.size())]->hintStroke();
+}
 
 engine::Sprite HandSprite() {
   // Clockwise from the fingertip: the index finger, the knuckles of the folded fingers, the
@@ -78,7 +83,7 @@ engine::Sprite HandSprite() {
 }
 
 void AddHintControl(engine::Object& canvas, game::Game_scneManager& manager) {
-  engine::Object& control = AddElement(canvas, "HintControl", {{0.0f, 1.0f}, {130, -290}, {220, 130}});
+  engine::Object& control = AddElement(canvas, "HintControl", {{0.0f, 1.0f}, {150, -410}, {220, 130}});
   engine::Button& button = AddButton(control, "HintButton", {{0.5f, 0.5f}, {0, 0}, {220, 130}}, "HINT",
                                      Call(manager, &game::Game_scneManager::HintButtonPressed), palette::kGo);
   engine::Object& hand = AddPicture(control, "HintHand", {{0.5f, 0.0f}, {30, -110}, {110, 150}},

@@ -10,6 +10,8 @@
 //
 // Both traced strokes are the placed level's own hint stroke, the one its checks play.
 
+#include <vector>
+
 #include "content/game_configuration.h"
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
@@ -17,6 +19,10 @@
 #include "game/flow/game_scne_manager.h"
 
 namespace game::content {
+
+/// The hint stroke of the level the loader has placed, in the level's own space; nullptr before
+/// a level is placed.
+const std::vector<engine::Vec2>* PlacedHintStroke(const GameConfiguration& configuration);
 
 /// The flat pointing hand: the index finger up, its tip at the origin, about one unit tall.
 engine::Sprite HandSprite();

@@ -50,7 +50,8 @@ void InstallEngine(Engine& engine, const EngineSetup& setup) {
   InstallInput(engine);
   InstallUi(engine);  // after input: taps read the input sampled in the same phase
   InstallAudio(engine, setup.headless);
-  InstallSdk(engine, SdkOptions{.dataDir = dataDir, .ads = setup.ads});  // after the platform it reads
+  // After the platform it reads.
+  InstallSdk(engine, SdkOptions{.dataDir = dataDir, .ads = setup.ads, .drawAds = setup.drawAds});
 }
 
 void LoadFirstScene(Engine& engine, std::vector<SceneDefinition> buildList, std::string_view scene) {

@@ -22,6 +22,7 @@ struct EngineSetup {
   std::optional<std::string> now;   ///< the device clock at start (ISO-8601); default: the real clock
   std::string ads = "primary=fill,secondary=fill";
   ScreenSize size;                  ///< the headless screen; a window sizes itself
+  bool drawAds = true;              ///< ads and the review dialog appear on screen; false: unseen
 };
 
 /// Checks the values that only the services can read; throws std::invalid_argument naming the

@@ -55,6 +55,7 @@ struct RunOptions {
   ScreenSize size;
   std::optional<std::string> now;  ///< the device clock at start (ISO-8601); default: the real clock
   std::string ads = "primary=fill,secondary=fill";
+  bool drawAds = true;  ///< ads and the store's review dialog show on screen; false: unseen, as a level check wants
 };
 
 /// The typed value of a `--set` value: an integer, a number with a decimal point as a float,

@@ -71,7 +71,7 @@ struct BadRequest : std::runtime_error {
 };
 
 EngineSetup SetupFor(const RunOptions& options) {
-  return EngineSetup{true, options.dataDir, options.seed, options.now, options.ads, options.size};
+  return EngineSetup{true, options.dataDir, options.seed, options.now, options.ads, options.size, options.drawAds};
 }
 
 /// One headless run, from checked options to the final "end" event.
