@@ -134,7 +134,7 @@ class Game_scneManager : public SceneFlow {
   void LoadAdsByTryCount();
   /// Shows an interstitial from whichever ad component has one ready, else logs "No Ads Shown".
   void LoadAds();
-  /// The skip's rewarded-ad request (RewardedAdRequest): its toast "Network not available" and log
+  /// The rewarded-ad request of the skip and the hint (RewardedAdRequest): its toast "Network not available" and log
   /// line "No Ads Found For Skip Reward!" when neither network has an ad.
   void RewardedAd(AdsManager::RewardUserDelegate adsManagerDelegate,
                   MediationHandler::RewardUserDelegate mediationHandlerDelegate);

@@ -25,6 +25,13 @@ constexpr int kFreeHintPending = 1;
 /// The free hint was taken.
 constexpr int kFreeHintUsed = 2;
 
+/// What the review service answered; it may answer after the attempt that asked is gone.
+struct ReviewAnswer {
+  bool done = false;
+  std::optional<engine::ReviewToken> token;
+  std::string error;
+};
+
 void Show(const engine::Handle<engine::Object>& object, bool shown) {
   if (engine::Object* target = object.get()) target->SetActive(shown);
 }
@@ -109,24 +116,24 @@ engine::Routine Game_scneManager::RequestAppReview() {
   if (!_reviewManager) co_return;
   // The answers arrive at later frames, possibly after this attempt's scene is gone: they write
   // to a state of their own, never to the manager.
-  struct Answer {
-    bool done = false;
-    std::optional<engine::ReviewToken> token;
-    std::string error;
-  };
-  const auto requested = std::make_shared<Answer>();
+  const auto requested = std::make_shared<ReviewAnswer>();
   _reviewManager->RequestReviewFlow([requested](std::optional<engine::ReviewToken> token, const std::string& error) {
-    *requested = {true, token, error};
+    requested->token = token;
+    requested->error = error;
+    requested->done = true;
   });
-  co_await engine::WaitUntil([requested] { return requested->done; });
+  // Named, not temporary: the wait's condition outlives the suspension in the coroutine's frame.
+  auto answered = engine::WaitUntil([requested] { return requested->done; });
+  co_await answered;
   if (!requested->error.empty() || !requested->token) co_return;
   _playReviewInfo = requested->token;
-  const auto launched = std::make_shared<Answer>();
+  const auto launched = std::make_shared<ReviewAnswer>();
   _reviewManager->LaunchReviewFlow(*_playReviewInfo, [launched](const std::string& error) {
     launched->done = true;
     launched->error = error;
   });
-  co_await engine::WaitUntil([launched] { return launched->done; });
+  auto closed = engine::WaitUntil([launched] { return launched->done; });
+  co_await closed;
   _playReviewInfo.reset();
   if (!launched->error.empty()) co_return;
   co_await engine::NextFrame();

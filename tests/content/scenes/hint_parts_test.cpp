@@ -8,6 +8,7 @@
 
 #include "content/scenes/stroke_tracer.h"
 #include "engine/input/input.h"
+#include "engine/sdk/install_sdk.h"
 #include "game/flow/level_generation.h"
 #include "game/state/preference_manager.h"
 #include "tests/content/scenes/game_scene_fixture.h"
@@ -114,9 +115,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, PendingFreeHintTest,
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(HintPartsTest, WithoutAnAdThePaidHintTellsThePlayerAndShowsNothing) {
+  engine::ChangeAdModes(engine_.services(), "primary=offline,secondary=offline");
   StartAt(4);
   Tap("HintButton");
   EXPECT_EQ(designs_.back(), "Game:HintButtonPressed");
+  ASSERT_FALSE(toasts_.empty());
   EXPECT_EQ(toasts_.back(), "Network not available");
   EXPECT_FALSE(hint().activeSelf());
   EXPECT_TRUE(Active("HintButton")) << "the control stays for another try";
