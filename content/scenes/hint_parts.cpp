@@ -83,7 +83,7 @@ engine::Sprite HandSprite() {
 }
 
 void AddHintControl(engine::Object& canvas, game::Game_scneManager& manager) {
-  engine::Object& control = AddElement(canvas, "HintControl", {{0.0f, 1.0f}, {150, -410}, {220, 130}});
+  engine::Object& control = AddElement(canvas, "HintControl", {{1.0f, 1.0f}, {-130, -420}, {220, 130}});
   engine::Button& button = AddButton(control, "HintButton", {{0.5f, 0.5f}, {0, 0}, {220, 130}}, "HINT",
                                      Call(manager, &game::Game_scneManager::HintButtonPressed), palette::kGo);
   engine::Object& hand = AddPicture(control, "HintHand", {{0.5f, 0.0f}, {30, -110}, {110, 150}},
