@@ -24,6 +24,4 @@ std::shared_ptr<const GameConfiguration> LoadGameConfiguration(const std::filesy
   return configuration;
 }
 
-std::filesystem::path DefaultContentDir() { return INKROAD_CONTENT_DIR; }
-
 }  // namespace game::content

@@ -26,7 +26,4 @@ struct GameConfiguration {
 /// naming the file and the JSON path, and the game refuses to start with it.
 std::shared_ptr<const GameConfiguration> LoadGameConfiguration(const std::filesystem::path& contentDir);
 
-/// The content folder the game was built with.
-std::filesystem::path DefaultContentDir();
-
 }  // namespace game::content

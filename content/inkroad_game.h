@@ -13,7 +13,7 @@ class InkroadGame : public engine::GameDescription {
  public:
   /// The game with the configuration read from `contentDir`; a game::ContentError when the
   /// content cannot be used.
-  explicit InkroadGame(const std::filesystem::path& contentDir = DefaultContentDir());
+  explicit InkroadGame(const std::filesystem::path& contentDir);
 
   std::vector<engine::SceneDefinition> BuildList() const override;
   int LevelCount() const override;

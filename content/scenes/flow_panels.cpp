@@ -63,6 +63,7 @@ void AddCompletePanel(engine::Object& canvas, game::Game_scneManager& manager, e
   engine::Object& picture = AddPictureArea(*card, "Screenshot", {{0.5f, 0.5f}, {0, 380}, {470, 470}});
   engine::Button& next = AddButton(*card, "NextLevelButton", {{0.5f, 0.0f}, {0, 220}, {600, 150}}, "NEXT LEVEL",
                                    Call(manager, &game::Game_scneManager::loadNextLevel), palette::kGo);
+  BindKeys(next, true);
   AddButton(*card, "HomeButton", {{0.5f, 0.0f}, {0, 75}, {340, 105}}, "HOME", GoHome(manager, scenes));
   AddResultStamp(picture, "CompleteStamp", "CLEAR!", palette::kGo);
   Pulse(next.gameObject());
@@ -81,6 +82,7 @@ void AddFailedPanel(engine::Object& canvas, game::Game_scneManager& manager, eng
   engine::Object& picture = AddPictureArea(*card, "Screenshot2");
   engine::Button& replay = AddButton(*card, "RestartButton", {{0.5f, 0.0f}, {-200, 310}, {370, 170}}, "REPLAY",
                                      Call(manager, &game::Game_scneManager::restartLevelatEnd), palette::kGo);
+  BindKeys(replay, true, {keys::kReplay});
   AddResultStamp(picture, "FailedStamp", "CRASH!", palette::kButton);
   Pulse(replay.gameObject());
   engine::Button& skip = AddButton(*card, "SkipButton", {{0.5f, 0.0f}, {200, 310}, {370, 170}}, "SKIP",
@@ -95,11 +97,12 @@ engine::Object& AddPausePanel(engine::Object& canvas, game::Game_scneManager& ma
   engine::Object* card = nullptr;
   engine::Object& panel = AddCardPanel(canvas, "PausePanel", {800, 720}, "PAUSED", card);
   const engine::Handle<engine::Object> shown(panel);
-  AddButton(*card, "ResumeButton", {{0.5f, 0.5f}, {0, -20}, {560, 170}}, "RESUME",
-            Call(manager, &game::Game_scneManager::resume_Game, [shown] {
-              if (engine::Object* pause = shown.get()) pause->SetActive(false);
-            }),
-            palette::kGo);
+  engine::Button& resume = AddButton(*card, "ResumeButton", {{0.5f, 0.5f}, {0, -20}, {560, 170}}, "RESUME",
+                                     Call(manager, &game::Game_scneManager::resume_Game, [shown] {
+                                       if (engine::Object* pause = shown.get()) pause->SetActive(false);
+                                     }),
+                                     palette::kGo);
+  BindKeys(resume, true, {keys::kBack});
   AddButton(*card, "PauseHomeButton", {{0.5f, 0.5f}, {0, -220}, {360, 120}}, "HOME", GoHome(manager, scenes));
   return panel;
 }
@@ -114,12 +117,14 @@ engine::Object& AddFlowInterface(engine::Scene& scene, engine::Object& canvas, g
   engine::Object& pausePanel = AddPausePanel(panels, manager, scenes);
 
   const engine::Handle<engine::Object> pause(pausePanel);
-  AddButton(canvas, "PauseButton", {{0.0f, 1.0f}, {110, -110}, {150, 150}}, "II",
-            Call(manager, &game::Game_scneManager::click_pauseBtn, [pause] {
-              if (engine::Object* shown = pause.get()) shown->SetActive(true);
-            }));
+  engine::Button& pauseButton = AddButton(canvas, "PauseButton", {{0.0f, 1.0f}, {110, -110}, {150, 150}}, "II",
+                                          Call(manager, &game::Game_scneManager::click_pauseBtn, [pause] {
+                                            if (engine::Object* shown = pause.get()) shown->SetActive(true);
+                                          }));
+  BindKeys(pauseButton, false, {keys::kBack});
   engine::Button& replay = AddButton(canvas, "ReplayButton", {{1.0f, 1.0f}, {-330, -270}, {130, 130}}, "\u21BB",
                                      Call(manager, &game::Game_scneManager::replayLevelinGame));
+  BindKeys(replay, false, {keys::kReplay});
   replay.gameObject().SetActive(false);  // shown once the player starts drawing
   engine::Button& skip = AddButton(canvas, "SkipLevelButton", {{1.0f, 1.0f}, {-130, -270}, {220, 110}}, "SKIP",
                                    Call(manager, &game::Game_scneManager::skipCurentLevel_btn));

@@ -105,4 +105,10 @@ engine::Button& AddIconButton(engine::Object& parent, const std::string& name, c
   return button;
 }
 
+engine::Button& BindKeys(engine::Button& button, bool mainAction, std::initializer_list<std::string> extra) {
+  if (mainAction) button.keys.insert(button.keys.end(), keys::kMainAction.begin(), keys::kMainAction.end());
+  button.keys.insert(button.keys.end(), extra.begin(), extra.end());
+  return button;
+}
+
 }  // namespace game::content

@@ -3,8 +3,10 @@
 // round-cornered buttons, in the game's palette (game/state/palette.h).
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
@@ -16,6 +18,16 @@
 #include "game/state/palette.h"
 
 namespace game::content {
+
+/// The keys that stand in for taps in the window (the names Input gives them).
+namespace keys {
+inline const std::vector<std::string> kMainAction{"return", "keypad enter", "space"};  ///< a panel's main button
+inline const std::string kBack = "escape";  ///< pause, resume, close the panel on top
+inline const std::string kReplay = "r";
+}  // namespace keys
+
+/// `button`, also pressed by `mainAction` keys (when true) and by each of `extra`.
+engine::Button& BindKeys(engine::Button& button, bool mainAction, std::initializer_list<std::string> extra = {});
 
 /// Where an element sits inside its parent: anchored at `anchor` (0..1 of the parent), with its
 /// centre `position` canvas units from it, `size` canvas units big.

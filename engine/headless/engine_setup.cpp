@@ -42,6 +42,8 @@ void InstallEngine(Engine& engine, const EngineSetup& setup) {
   render.backend = setup.headless ? RenderOptions::Backend::Headless : RenderOptions::Backend::Window;
   render.width = setup.size.width;
   render.height = setup.size.height;
+  render.windowWidth = setup.window.width;
+  render.windowHeight = setup.window.height;
   InstallRender(engine, render);  // first: it sets the screen the others read
   const std::filesystem::path dataDir = setup.dataDir.empty() ? DefaultDataDir() : setup.dataDir;
   InstallPlatform(engine, PlatformOptions{.headless = setup.headless, .seed = setup.seed, .now = setup.now});

@@ -21,7 +21,8 @@ struct EngineSetup {
   unsigned seed = 1;                ///< of the one random generator
   std::optional<std::string> now;   ///< the device clock at start (ISO-8601); default: the real clock
   std::string ads = "primary=fill,secondary=fill";
-  ScreenSize size;                  ///< the headless screen; a window sizes itself
+  ScreenSize size;                  ///< the headless screen
+  ScreenSize window{540, 1110};     ///< the window's first size, in window points
   bool drawAds = true;              ///< ads and the review dialog appear on screen; false: unseen
 };
 

@@ -168,6 +168,11 @@ void RenderSystem::RenderFrame(World& world) {
 
   BindScreen();
   if (drawScreen) painter_->Clear({0, 0, 0, 1});
+  // The bars around the game picture take the colour of the scene's backdrop: the first camera
+  // that clears the screen.
+  const auto backdrop = std::find_if(cameras.begin(), cameras.end(),
+                                     [](const Camera* c) { return !c->targetTexture && c->clearBackground; });
+  if (backdrop != cameras.end()) letterboxColor_ = (*backdrop)->backgroundColor;
   for (Camera* camera : cameras) {
     const bool draws = camera->targetTexture || drawScreen;
     if (!draws) {
@@ -209,7 +214,8 @@ void RenderSystem::RenderFrame(World& world) {
 void RenderSystem::Present() {
   if (!window_) return;
   SDL_SetRenderTarget(device_->renderer, nullptr);
-  SDL_SetRenderDrawColor(device_->renderer, 0, 0, 0, 255);
+  const Rgba8 bars = Rgba8::From(letterboxColor_);
+  SDL_SetRenderDrawColor(device_->renderer, bars.r, bars.g, bars.b, 255);
   SDL_RenderClear(device_->renderer);
   const SDL_Rect dest{letterbox_.x, letterbox_.y, letterbox_.width, letterbox_.height};
   SDL_RenderCopy(device_->renderer, screenTexture_, nullptr, &dest);

@@ -111,6 +111,7 @@ class RenderSystem {
   SDL_Window* window_ = nullptr;
   SDL_Texture* screenTexture_ = nullptr;  ///< window: the game screen, copied into the letterbox
   Letterbox letterbox_;
+  Color letterboxColor_{0.0f, 0.0f, 0.0f, 1.0f};  ///< the bars around the game picture (window)
   int screenWidth_ = 0;
   int screenHeight_ = 0;
   bool ownsVideo_ = false;  ///< this system initialised SDL's video subsystem

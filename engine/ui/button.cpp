@@ -22,7 +22,8 @@ bool Button::Press() {
 
 Color Button::stateTint() const {
   if (!IsInteractable()) return disabledColor;
-  return pressed_ ? pressedColor : normalColor;
+  if (pressed_) return pressedColor;
+  return hovered_ ? hoverColor : normalColor;
 }
 
 std::vector<Button*> ActiveButtons(const World& world) {

@@ -2,10 +2,15 @@
 // A tappable UI element. Like a phone button, a tap counts when the pointer goes down on the
 // button and comes up over the same button; sliding off before letting go cancels it.
 //
-// The graphics on the button's own object are tinted by its state: normal, pressed (while the
-// pointer is held on it) or disabled (not interactable, itself or through a canvas group).
+// The graphics on the button's own object are tinted by its state: normal, hovered (the mouse
+// over it, nothing held), pressed (while the pointer is held on it) or disabled (not
+// interactable, itself or through a canvas group).
+//
+// Keys can press a button too, as a tap would: only while nothing covers its centre (a panel
+// opened over the level hides the level's buttons from the keyboard as from the mouse).
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +27,12 @@ class Button : public Component {
 
   bool interactable = true;
   Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
-  Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+  Color hoverColor{0.9f, 0.9f, 0.9f, 1.0f};
+  Color pressedColor{0.72f, 0.72f, 0.72f, 1.0f};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+  /// Key names (lower case, as Input has them: "escape", "return", "space", "r") that press it.
+  std::vector<std::string> keys;
 
   /// Adds a click listener; listeners run in the order they were added.
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
@@ -38,10 +47,13 @@ class Button : public Component {
   Color stateTint() const;
   /// The pointer went down on this button and is held over it.
   bool isPressed() const { return pressed_; }
+  /// The mouse is over this button and no press is held.
+  bool isHovered() const { return hovered_; }
 
  private:
   friend class EventSystem;
   bool pressed_ = false;
+  bool hovered_ = false;
   std::vector<Listener> listeners_;
 };
 

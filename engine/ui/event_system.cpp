@@ -1,10 +1,16 @@
 #include "engine/ui/event_system.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "engine/base/services.h"
 #include "engine/input/input.h"
 #include "engine/object/object.h"
+#include "engine/object/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raycast.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -13,6 +19,29 @@ Button* EventSystem::ButtonAt(Vec2 screenPosition) const {
     if (Graphic* graphic = hit.graphic.get()) return graphic->gameObject().GetComponentInParent<Button>();
   }
   return nullptr;
+}
+
+void EventSystem::Hover(Button* button) {
+  if (Button* previous = hovered_.get(); previous && previous != button) previous->hovered_ = false;
+  hovered_ = button;
+  if (button) button->hovered_ = true;
+}
+
+std::vector<Handle<Button>> EventSystem::ButtonsForKeys(const Input& input) const {
+  std::vector<Handle<Button>> chosen;
+  std::vector<std::string_view> usedKeys;
+  for (Button* button : world_.FindObjectsOfType<Button>()) {
+    for (const std::string& key : button->keys) {
+      if (!input.GetKeyDown(key) || std::find(usedKeys.begin(), usedKeys.end(), key) != usedKeys.end()) continue;
+      if (!button->IsInteractable()) continue;
+      const auto* rect = button->GetComponent<RectTransform>();
+      if (!rect || ButtonAt(rect->screenRect().center()) != button) continue;  // covered by a panel
+      usedKeys.push_back(key);
+      chosen.emplace_back(*button);
+      break;
+    }
+  }
+  return chosen;
 }
 
 void EventSystem::Process() {
@@ -35,7 +64,13 @@ void EventSystem::Process() {
     if (pressed) pressed->pressed_ = false;
     pressed_.reset();
   }
+  Button* under = input->GetMouseButton(0) ? nullptr : ButtonAt(at);
+  Hover(under && under->IsInteractable() ? under : nullptr);
+  const std::vector<Handle<Button>> keyed = ButtonsForKeys(*input);  // found before any listener runs
   if (Button* button = clicked.get()) button->Press();
+  for (const Handle<Button>& handle : keyed) {
+    if (Button* button = handle.get()) button->Press();
+  }
 }
 
 bool EventSystem::IsPointerOverUI() const {

@@ -5,6 +5,11 @@
 // raycast hit); the release, in the same frame or later, clicks it only when the same button is
 // again the one under the pointer and is still interactable. Clicks run after the frame's input
 // has been read, so a listener that opens a panel does not see the same tap land on it.
+//
+// With no press held, the button under the pointer is the hovered one. A key that went down
+// presses the first button bound to it whose centre no other element covers.
+
+#include <vector>
 
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
@@ -12,6 +17,7 @@
 
 namespace engine {
 
+class Input;
 class ServiceRegistry;
 class World;
 
@@ -30,10 +36,15 @@ class EventSystem {
  private:
   /// The button a tap at `screenPosition` goes to, or nullptr.
   Button* ButtonAt(Vec2 screenPosition) const;
+  /// Moves the hover mark to `button` (nullptr: none).
+  void Hover(Button* button);
+  /// The buttons pressed by this frame's keys, at most one per key.
+  std::vector<Handle<Button>> ButtonsForKeys(const Input& input) const;
 
   ServiceRegistry& services_;
   World& world_;
   Handle<Button> pressed_;  ///< where the pointer went down, while it is held
+  Handle<Button> hovered_;  ///< under the pointer while nothing is held
 };
 
 }  // namespace engine

@@ -39,8 +39,9 @@ class PlayProgram : public testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
 
-  /// Runs the program with these arguments (no shell), standard input from `input`.
-  Finished Run(const std::vector<std::string>& arguments, const std::string& input = "") const {
+  /// Runs `program` with these arguments (no shell), standard input from `input`.
+  Finished Run(const std::vector<std::string>& arguments, const std::string& input = "",
+               const fs::path& program = INKROAD_PROGRAM) const {
     const fs::path in = root_ / "stdin", out = root_ / "stdout", err = root_ / "stderr";
     std::ofstream(in) << input;
     posix_spawn_file_actions_t files;
@@ -48,13 +49,13 @@ class PlayProgram : public testing::Test {
     posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> words{INKROAD_PROGRAM};
+    std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, INKROAD_PROGRAM, &files, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) return {-1, "", "spawn failed"};
     int status = 0;
@@ -121,6 +122,44 @@ TEST_F(PlayProgram, WritesAScreenshotOfTheGivenSizeAtItsTime) {
   };
   EXPECT_EQ(BigEndian(16), 108);  // the header's width and height
   EXPECT_EQ(BigEndian(20), 222);
+}
+
+TEST_F(PlayProgram, TellsItsVersionAndInItsHelpTheCommandsAndTheKeys) {
+  const Finished version = Run({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out.rfind("inkroad ", 0), 0u) << version.out;
+  const Finished help = Run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* listed : {"play", "verify-levels", "--content", "Esc", "Enter, Space", "F11"}) {
+    EXPECT_NE(help.out.find(listed), std::string::npos) << listed << " missing from:\n" << help.out;
+  }
+}
+
+TEST_F(PlayProgram, AMovedProgramPlaysWithTheContentBesideItAndSaysWhereItLookedWithout) {
+  const fs::path alone = root_ / "alone", withContent = root_ / "with_content";
+  for (const fs::path& dir : {alone, withContent}) {
+    fs::create_directories(dir);
+    fs::copy_file(INKROAD_PROGRAM, dir / "inkroad");
+  }
+  fs::create_directory_symlink(fs::canonical(fs::path(INKROAD_PROGRAM).parent_path() / "content"), withContent / "content");
+  const Finished played = Run(Play({"--level", "1"}), "", withContent / "inkroad");
+  EXPECT_EQ(played.exitCode, 0) << played.err;
+  const Finished lost = Run(Play({"--level", "1"}), "", alone / "inkroad");
+  EXPECT_EQ(lost.exitCode, 1);
+  EXPECT_NE(lost.err.find((alone / "content").string()), std::string::npos) << lost.err;
+  EXPECT_NE(lost.err.find("--content"), std::string::npos) << lost.err;
+  const Finished pointed = Run(Play({"--level", "1", "--content", (withContent / "content").string()}), "", alone / "inkroad");
+  EXPECT_EQ(pointed.exitCode, 0) << pointed.err;
+}
+
+TEST_F(PlayProgram, AContentFolderThatCannotBeUsedIsRefusedByName) {
+  fs::create_directories(root_ / "empty");
+  const Finished missing = Run(Play({"--content", (root_ / "nowhere").string()}));
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("nowhere"), std::string::npos) << missing.err;
+  const Finished empty = Run(Play({"--content", (root_ / "empty").string()}));
+  EXPECT_NE(empty.exitCode, 0);
+  EXPECT_NE(empty.err.find("general_settings.json"), std::string::npos) << empty.err;
 }
 
 TEST_F(PlayProgram, AMalformedScriptExitsWithCode2NamingTheLine) {

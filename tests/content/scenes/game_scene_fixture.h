@@ -61,7 +61,7 @@ class GameSceneTest : public ::testing::Test {
 
   engine::testing::TempDir dataDir_;
   engine::Engine engine_;
-  InkroadGame game_;
+  InkroadGame game_{INKROAD_CONTENT_DIR};
   engine::Log::Subscription scenes_;
   int sceneLoads_ = 0;
 };

@@ -102,6 +102,70 @@ TEST_F(ButtonTapTest, TheButtonLooksPressedOnlyWhileHeldOverIt) {
   EXPECT_EQ(button->stateTint(), button->normalColor);
 }
 
+TEST_F(ButtonTapTest, TheMouseOverTheButtonShowsItsHoverTintUntilItLeavesOrPresses) {
+  Frames({{'m', kInside}});
+  EXPECT_TRUE(button->isHovered());
+  EXPECT_EQ(button->stateTint(), button->hoverColor);
+  Frames({{'d', kInside}});
+  EXPECT_EQ(button->stateTint(), button->pressedColor) << "a held press shows as pressed, not hovered";
+  Frames({{'u', kInside}});
+  EXPECT_EQ(button->stateTint(), button->hoverColor) << "the mouse is still over it after the tap";
+  Frames({{'m', kOutside}});
+  EXPECT_FALSE(button->isHovered());
+  EXPECT_EQ(button->stateTint(), button->normalColor);
+}
+
+TEST_F(ButtonTapTest, AKeyPressesTheButtonBoundToItOnlyWhileNothingCoversIt) {
+  struct Case {
+    const char* name;
+    const char* key;
+    bool covered;
+    bool interactable;
+    int clicks;
+  };
+  const std::vector<Case> cases = {
+      {"its key", "return", false, true, 1},
+      {"its other key", "space", false, true, 1},
+      {"another key", "r", false, true, 0},
+      {"under a panel", "return", true, true, 0},
+      {"not interactable", "return", false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    clicks = 0;
+    button->keys = {"return", "space"};
+    button->interactable = c.interactable;
+    if (c.covered) {
+      UiWorld::MakeElement(*button->gameObject().parent(), "Panel", {0, 0}, {400, 400}).AddComponent<UiImage>();
+    }
+    ui.input().InjectKeyPress(c.key);
+    ui.Frame();
+    EXPECT_EQ(clicks, c.clicks) << c.name;
+  }
+}
+
+TEST_F(ButtonTapTest, AKeyBoundBelowAndOnAPanelPressesOnlyThePanelsButton) {
+  button->keys = {"escape"};
+  Object& panel = UiWorld::MakeElement(*button->gameObject().parent(), "Panel", {0, 0}, {600, 600});
+  panel.AddComponent<UiImage>();
+  Object& resume = UiWorld::MakeElement(panel, "ResumeButton", {0, 200}, {200, 100});
+  resume.AddComponent<UiImage>();
+  int resumed = 0;
+  auto& resumeButton = resume.AddComponent<Button>();
+  resumeButton.keys = {"escape"};
+  resumeButton.AddListener([&resumed, &panel] {
+    ++resumed;
+    panel.SetActive(false);
+  });
+  ui.input().InjectKeyPress("escape");
+  ui.Frame();
+  EXPECT_EQ(resumed, 1);
+  EXPECT_EQ(clicks, 0) << "the key that closed the panel does not also reach the button beneath";
+  ui.input().InjectKeyPress("escape");
+  ui.Frame();
+  EXPECT_EQ(clicks, 1) << "with the panel gone the key reaches it";
+}
+
 TEST_F(ButtonTapTest, ATapOnAPanelCoveringTheButtonDoesNotReachIt) {
   Object& cover = UiWorld::MakeElement(*button->gameObject().parent(), "Cover", {0, 0}, {400, 400});
   cover.AddComponent<UiImage>();
