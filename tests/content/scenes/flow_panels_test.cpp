@@ -88,6 +88,43 @@ TEST_F(FlowPanelsTest, PauseOpensItsPanelAndFreezesResumeClosesItAndKeepsTheGame
   EXPECT_EQ(engine_.time().timeScale, 1.0f);
 }
 
+TEST_F(FlowPanelsTest, EscapePausesAndResumesAndEnterOrSpaceResumesToo) {
+  for (const char* resumeKey : {"escape", "return", "space"}) {
+    SCOPED_TRACE(resumeKey);
+    Key("escape");
+    EXPECT_TRUE(Shown("PausePanel"));
+    Run(0.2f);
+    EXPECT_EQ(engine_.time().timeScale, 0.0f);
+    Key(resumeKey);
+    EXPECT_FALSE(Shown("PausePanel"));
+    EXPECT_EQ(engine_.time().timeScale, 1.0f);
+  }
+}
+
+TEST_F(FlowPanelsTest, KeysPressTheMainButtonOfTheOpenPanelAndReplayTheLevel) {
+  const struct {
+    const char* key;
+    const char* opens;  ///< what is on screen when the key goes down
+    bool loads;         ///< the key starts a fresh attempt
+  } rows[] = {{"return", "LevelCompletePanel", true}, {"space", "LevelCompletePanel", true},
+              {"r", "LevelCompletePanel", false},     {"return", "LevelFailedPanel", true},
+              {"r", "LevelFailedPanel", true},        {"r", "ReplayButton", true},
+              {"return", "ReplayButton", false},      {"r", "", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.key) + " with " + row.opens);
+    const std::string opens = row.opens;
+    if (opens == "LevelCompletePanel") manager().LevelCompleteActive();
+    if (opens == "LevelFailedPanel") manager().LevelFailActive();
+    if (opens == "ReplayButton") scene().Find("GameCanvas")->FindChild("ReplayButton")->SetActive(true);
+    Run(2 * kFrame);
+    const int loads = sceneLoads_;
+    Key(row.key);
+    Run(2 * kFrame);
+    EXPECT_EQ(sceneLoads_ - loads, row.loads ? 1 : 0);
+    Start();  // a fresh attempt for the next row
+  }
+}
+
 TEST_F(FlowPanelsTest, EachNavigationButtonLeavesTheAttemptForItsSceneAndSkipWaitsForItsAd) {
   const struct {
     const char* button;

@@ -10,6 +10,7 @@
 #include "content/scenes/scenes.h"
 #include "engine/base/log.h"
 #include "engine/headless/engine_setup.h"
+#include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
@@ -50,6 +51,11 @@ class GameSceneTest : public ::testing::Test {
     engine::Button* button = engine::FindActiveButton(engine_.world(), name);
     ASSERT_NE(button, nullptr) << name << " is not there to tap";
     button->Press();
+  }
+  /// A key pressed and released, as a script's `key NAME` does, and the frame that reads it.
+  void Key(const std::string& name) {
+    engine_.services().Get<engine::Input>().InjectKeyPress(name);
+    Run(kFrame);
   }
   bool Shown(const char* name) { return scene().Find(name) != nullptr; }
   engine::Rgba8 PixelAt(int x, int y) {
