@@ -50,6 +50,7 @@ void EventSystem::Process() {
   const Vec2 at = input->mousePosition();
   Handle<Button> clicked;
   if (input->GetMouseButtonDown(0)) {
+    pressBeganOverUI_ = engine::IsPointerOverUI(world_, at);
     if (Button* previous = pressed_.get()) previous->pressed_ = false;
     Button* target = ButtonAt(at);
     pressed_ = target && target->IsInteractable() ? target : nullptr;

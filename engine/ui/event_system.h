@@ -30,6 +30,9 @@ class EventSystem {
   void Process();
   /// Whether the pointer is over a UI element that blocks raycasts.
   bool IsPointerOverUI() const;
+  /// Whether this frame's press (or the last one) went down on the UI, as it was before any click
+  /// ran: a tap whose click closes its panel in the same frame still landed on the UI.
+  bool pressBeganOverUI() const { return pressBeganOverUI_; }
   /// The button the pointer went down on and is still held over, or nullptr.
   Button* pressedButton() const { return pressed_.get(); }
 
@@ -45,6 +48,7 @@ class EventSystem {
   World& world_;
   Handle<Button> pressed_;  ///< where the pointer went down, while it is held
   Handle<Button> hovered_;  ///< under the pointer while nothing is held
+  bool pressBeganOverUI_ = false;
 };
 
 }  // namespace engine

@@ -56,6 +56,8 @@ void LineCreator::Update() {
 }
 
 bool LineCreator::IsPointerOverUIObject() const {
+  // Asked of the press as it landed: a tap on RESUME has closed its panel by the time we look.
+  if (const auto* events = services().Find<engine::EventSystem>()) return events->pressBeganOverUI();
   const auto* input = services().Find<engine::Input>();
   return input && !engine::RaycastAll(world(), input->mousePosition()).empty();
 }

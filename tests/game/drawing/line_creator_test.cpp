@@ -175,6 +175,21 @@ TEST_F(LineCreatorTest, APressOnAButtonDrawsNothingAndTheButtonStillGetsItsTap) 
   EXPECT_EQ(shopTaps_, 1);
 }
 
+TEST_F(LineCreatorTest, AQuickTapOnAButtonThatClosesItselfDoesNotReachTheLevel) {
+  LoadLevel();
+  engine::Button* shop = engine::FindActiveButton(engine_.world(), "ShopButton");
+  ASSERT_NE(shop, nullptr);
+  shop->AddListener([shop] { shop->gameObject().SetActive(false); });  // as RESUME closes its panel
+  input().InjectPointerDown(ToScreen(kShopButtonAt));  // down and up within one frame, as a mouse click often is
+  input().InjectPointerUp(ToScreen(kShopButtonAt));
+  Frames(2);
+  EXPECT_EQ(shopTaps_, 1);
+  EXPECT_FALSE(creator_->is_drawing);
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_FALSE(replay_->activeSelf()) << "the level took the tap for the start of a line";
+  EXPECT_TRUE(coins_->activeSelf());
+}
+
 TEST_F(LineCreatorTest, AReleaseOverTheUiLeavesTheStrokeOpenAndTheNextPressStartsASecondLine) {
   LoadLevel();
   Press({-1, 0});
