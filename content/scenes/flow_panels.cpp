@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "game/presentation/auto_scale.h"
+#include "game/flow/stuck_car_pulse.h"
 
 namespace game::content {
 namespace {
@@ -125,6 +126,7 @@ engine::Object& AddFlowInterface(engine::Scene& scene, engine::Object& canvas, g
   engine::Button& replay = AddButton(canvas, "ReplayButton", {{1.0f, 1.0f}, {-330, -270}, {130, 130}}, "\u21BB",
                                      Call(manager, &game::Game_scneManager::replayLevelinGame));
   BindKeys(replay, false, {keys::kReplay});
+  replay.gameObject().AddComponent<game::StuckCarPulse>();  // pulses when the car gets stuck
   replay.gameObject().SetActive(false);  // shown once the player starts drawing
   engine::Button& skip = AddButton(canvas, "SkipLevelButton", {{1.0f, 1.0f}, {-130, -270}, {220, 110}}, "SKIP",
                                    Call(manager, &game::Game_scneManager::skipCurentLevel_btn));

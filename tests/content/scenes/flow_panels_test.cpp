@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/ui_parts.h"
+#include "game/flow/stuck_car_pulse.h"
+#include "game/vehicles/car_controller_db.h"
 #include "tests/content/scenes/game_scene_fixture.h"
 
 namespace game::content {
@@ -123,6 +125,35 @@ TEST_F(FlowPanelsTest, KeysPressTheMainButtonOfTheOpenPanelAndReplayTheLevel) {
     EXPECT_EQ(sceneLoads_ - loads, row.loads ? 1 : 0);
     Start();  // a fresh attempt for the next row
   }
+}
+
+TEST_F(FlowPanelsTest, TheReplayButtonPulsesWhileTheStartedCarMakesNoProgressForThreeSeconds) {
+  engine::Object& replay = *scene().Find("GameCanvas")->FindChild("ReplayButton");
+  replay.SetActive(true);  // as when drawing starts
+  auto& pulse = *replay.GetComponent<game::StuckCarPulse>();
+  game::CarControllerDB& car = *game::CarControllerDB::instance;
+  Run(4.0f);
+  EXPECT_FALSE(pulse.pulsing()) << "a car that has not started is not stuck";
+  car.carStartMoving = true;  // started, but held where it stands, as against a gate
+  engine::Transform& body = car.gameObject().transform();
+  const engine::Vec3 start = body.position();
+  const auto hold = [&](float seconds) {
+    for (float t = 0.0f; t < seconds; t += kFrame) {
+      body.SetPosition(start);
+      Run(kFrame);
+    }
+  };
+  hold(2.8f);
+  EXPECT_FALSE(pulse.pulsing());
+  hold(0.4f);
+  EXPECT_TRUE(pulse.pulsing());
+  hold(0.2f);
+  EXPECT_NE(replay.transform().localScale().x, 1.0f) << "the button beats";
+  body.SetPosition(start + engine::Vec3(1.0f, 0.0f, 0.0f));  // it gets going again
+  Run(kFrame);
+  EXPECT_FALSE(pulse.pulsing());
+  EXPECT_EQ(replay.transform().localScale().x, 1.0f);
+  EXPECT_TRUE(Shown("ReplayButton")) << "the attempt goes on: nothing ends it";
 }
 
 TEST_F(FlowPanelsTest, EachNavigationButtonLeavesTheAttemptForItsSceneAndSkipWaitsForItsAd) {
