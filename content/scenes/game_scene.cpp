@@ -52,7 +52,8 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   canvas.AddComponent<game::AdBannerSpace>();
   engine::Text& levelLabel = AddLabel(canvas, "LevelText", {{0.5f, 1.0f}, {0, -110}, {600, 120}}, "", 84);
   engine::Text& startLabel = AddStartBanner(canvas, services.Get<engine::Tweens>());
-  engine::Object& prompt = AddElement(canvas, "DrawPrompt", {{0.5f, 0.18f}, {0, 0}, {900, 120}});
+  // Measured from the bottom like the toast, and clear above it, so a message never covers the prompt.
+  engine::Object& prompt = AddElement(canvas, "DrawPrompt", {{0.5f, 0.0f}, {0, 560}, {900, 120}});
   AddLabel(prompt, "DrawPromptText", {{0.5f, 0.5f}, {0, 0}, {900, 120}}, "Draw one line for the car", 58);
 
   engine::Object& managerObject = scene.CreateObject("Game_scneManager");

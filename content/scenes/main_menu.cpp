@@ -81,8 +81,9 @@ Object& AddLevelPanel(Object& canvas, game::MainSCgmManager& menu, game::MainLev
   Object& panel = AddBackdrop(canvas, "LevelPanel", palette::kDim);
   Object& card = AddPoppingCard(panel, "LevelCard", kLevelCard);
   AddLabel(card, "LevelTitle", {{0.5f, 1.0f}, {0, -110}, {600, 130}}, "LEVELS", 90);
-  AddIconButton(card, "LevelPanelCloseButton", {{1.0f, 1.0f}, {-80, -80}, {110, 110}},
-                IconPicture(Icon::Close, palette::kPaper), Call(menu, &game::MainSCgmManager::clickONcloseLevelbtn));
+  BindKeys(AddIconButton(card, "LevelPanelCloseButton", {{1.0f, 1.0f}, {-80, -80}, {110, 110}},
+                         IconPicture(Icon::Close, palette::kPaper), Call(menu, &game::MainSCgmManager::clickONcloseLevelbtn)),
+           false, {keys::kBack});
 
   Object& grid = AddElement(card, "LevelGrid", {{0.5f, 0.5f}, {0, 40}, {880, 1000}});
   auto& pages = grid.AddComponent<game::LevelPages>();

@@ -47,9 +47,10 @@ game::SettingsHandler& AddSettings(engine::Scene& scene, engine::Object& canvas,
   panel.SetActive(false);
   engine::Object& card = AddPoppingCard(panel, "SettingsCard", kCardSize);
   AddLabel(card, "SettingsTitle", {{0.5f, 1.0f}, {0, -110}, {600, 130}}, "SETTINGS", 84);
-  AddIconButton(card, "SettingsCloseButton", {{1.0f, 1.0f}, {-80, -80}, {110, 110}},
-                IconPicture(Icon::Close, palette::kPaper),
-                Call(handler, &game::SettingsHandler::SettingsPressed, extras.onClose));
+  BindKeys(AddIconButton(card, "SettingsCloseButton", {{1.0f, 1.0f}, {-80, -80}, {110, 110}},
+                         IconPicture(Icon::Close, palette::kPaper),
+                         Call(handler, &game::SettingsHandler::SettingsPressed, extras.onClose)),
+           false, {keys::kBack});
 
   handler.music = AddSwitchRow(card, "SoundButton", "SOUND", Icon::Speaker, 250,
                                Call(handler, &game::SettingsHandler::MusicButtonPressed));

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/ui_parts.h"
+#include "game/elements/key_holder.h"
 #include "game/flow/stuck_car_pulse.h"
 #include "game/vehicles/car_controller_db.h"
 #include "tests/content/scenes/game_scene_fixture.h"
@@ -154,6 +155,31 @@ TEST_F(FlowPanelsTest, TheReplayButtonPulsesWhileTheStartedCarMakesNoProgressFor
   EXPECT_FALSE(pulse.pulsing());
   EXPECT_EQ(replay.transform().localScale().x, 1.0f);
   EXPECT_TRUE(Shown("ReplayButton")) << "the attempt goes on: nothing ends it";
+}
+
+/// Where an object of the scene lies on the screen.
+engine::UiRect ScreenRectOf(const engine::Object& object) { return object.GetComponent<engine::RectTransform>()->screenRect(); }
+
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(FlowPanelsTest, TheToastNeverCoversTheDrawPromptAndTheShownKeyDisplayStaysOnScreen) {
+  const engine::UiRect prompt = ScreenRectOf(*scene().Find("GameCanvas")->FindChild("DrawPrompt"));
+  const engine::Object* toast = nullptr;
+  for (const auto& root : scene().roots()) {
+    if (const engine::Object* panel = root->FindChild("ToastPanel")) toast = panel;
+  }
+  ASSERT_NE(toast, nullptr);
+  EXPECT_FALSE(Overlap(ScreenRectOf(*toast), prompt));
+
+  engine::RectTransform& keyPanel = *manager().keyHolder->keyHolder;
+  keyPanel.anchoredPosition.x = manager().keyHolder->endXPos;  // where it slides to after a pick-up
+  const engine::UiRect shown = keyPanel.screenRect();
+  const engine::UiRect screen{{0.0f, 0.0f}, {540.0f, 1110.0f}};
+  EXPECT_GE(shown.min.x, screen.min.x);
+  EXPECT_LE(shown.max.x, screen.max.x);
+  EXPECT_LE(shown.max.y, screen.max.y);
 }
 
 TEST_F(FlowPanelsTest, EachNavigationButtonLeavesTheAttemptForItsSceneAndSkipWaitsForItsAd) {

@@ -57,7 +57,7 @@ class ShellScenesTest : public ::testing::Test {
 
   engine::testing::TempDir dataDir_;
   engine::Engine engine_;
-  InkroadGame game_;
+  InkroadGame game_{INKROAD_CONTENT_DIR};
   std::vector<nlohmann::json> events_;
   engine::Log::Subscription trace_;
 };
