@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 
 const game::content::InkroadGame& Game() {
-  static const game::content::InkroadGame game;
+  static const game::content::InkroadGame game{INKROAD_CONTENT_DIR};
   return game;
 }
 
