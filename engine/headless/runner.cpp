@@ -71,7 +71,13 @@ struct BadRequest : std::runtime_error {
 };
 
 EngineSetup SetupFor(const RunOptions& options) {
-  return EngineSetup{true, options.dataDir, options.seed, options.now, options.ads, options.size, options.drawAds};
+  return EngineSetup{.headless = true,
+                     .dataDir = options.dataDir,
+                     .seed = options.seed,
+                     .now = options.now,
+                     .ads = options.ads,
+                     .size = options.size,
+                     .drawAds = options.drawAds};
 }
 
 /// One headless run, from checked options to the final "end" event.
