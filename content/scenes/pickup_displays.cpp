@@ -37,13 +37,7 @@ struct CoinCounter {
 /// A dark counter with a gold coin icon and the number beside it.
 CoinCounter AddCoinCounter(Object& parent, const std::string& name, const std::string& textName) {
   Object& counter = AddPanel(parent, name, kCoinCounterPlace, palette::kInk);
-  Object& icon = AddElement(counter, name + "Icon", {{0.0f, 0.5f}, kCoinIconAt, {70, 70}});
-  auto& coin = icon.AddComponent<engine::UiImage>();
-  coin.color = game::kGold;
-  coin.cornerRadius = 35.0f;
-  coin.outlineColor = game::kDarkGold;
-  coin.outlineWidth = 6.0f;
-  coin.raycastTarget = false;
+  Object& icon = AddCoin(counter, name + "Icon", {{0.0f, 0.5f}, kCoinIconAt, {70, 70}}).gameObject();
   return {counter, icon, AddLabel(counter, textName, {{0.5f, 0.5f}, {30, 0}, {180, 100}}, "0", 64, palette::kPaper)};
 }
 

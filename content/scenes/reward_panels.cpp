@@ -31,21 +31,6 @@ const engine::Color kZoneColours[] = {engine::Color::FromRgba8(0xF7D774FF), engi
                                       engine::Color::FromRgba8(0x5CC28AFF), engine::Color::FromRgba8(0xFFB84DFF),
                                       engine::Color::FromRgba8(0xF7D774FF)};
 
-engine::UiImage& AddDisc(Object& parent, const std::string& name, Vec2 at, float diameter, engine::Color fill,
-                         engine::Color outline) {
-  auto& disc = AddElement(parent, name, {{0.5f, 0.5f}, at, {diameter, diameter}}).AddComponent<engine::UiImage>();
-  disc.color = fill;
-  disc.cornerRadius = diameter * 0.5f;
-  disc.outlineColor = outline;
-  disc.outlineWidth = diameter * 0.09f;
-  disc.raycastTarget = false;
-  return disc;
-}
-
-engine::UiImage& AddCoinIcon(Object& parent, const std::string& name, Vec2 at, float diameter) {
-  return AddDisc(parent, name, at, diameter, game::kGold, game::kDarkGold);
-}
-
 /// The mark of a button that plays an ad: a dark tag on its top right corner.
 void AddAdBadge(Object& button, const std::string& name) {
   Object& badge = AddPanel(button, name, {{1.0f, 1.0f}, {-8, -4}, {78, 48}}, palette::kInk);
@@ -56,7 +41,7 @@ void AddAdBadge(Object& button, const std::string& name) {
 /// "+10" and a coin on the card; the coins that pop up under the saved counter and fly into it.
 Object& AddEarnedCoins(Object& panel, Object& card, engine::RectTransform& counter) {
   Object& earned = AddElement(card, "EarnedCoins", {{0.5f, 0.5f}, {0, 75}, {400, 110}});
-  AddCoinIcon(earned, "EarnedCoinIcon", {-80, 0}, 84);
+  AddCoin(earned, "EarnedCoinIcon", {{0.5f, 0.5f}, {-80, 0}, {84, 84}});
   AddLabel(earned, "EarnedCoinText", {{0.5f, 0.5f}, {50, 0}, {200, 110}}, "+" + std::to_string(Constants::coinReward),
            72);
   // The flying coins share the counter's frame: the whole screen, anchored at its top left.
@@ -66,13 +51,7 @@ Object& AddEarnedCoins(Object& panel, Object& card, engine::RectTransform& count
   const Vec2 from = counter.anchoredPosition + Vec2(-40.0f, -170.0f);
   for (int i = 0; i < kFlyingCoins; ++i) {
     const Vec2 at = from + Vec2(34.0f * static_cast<float>(i), 18.0f * static_cast<float>(i % 2));
-    Object& coin = AddElement(flying, "FlyingCoin" + std::to_string(i), {counter.anchorMin, at, {64, 64}});
-    auto& image = coin.AddComponent<engine::UiImage>();
-    image.color = game::kGold;
-    image.cornerRadius = 32.0f;
-    image.outlineColor = game::kDarkGold;
-    image.outlineWidth = 6.0f;
-    image.raycastTarget = false;
+    AddCoin(flying, "FlyingCoin" + std::to_string(i), {counter.anchorMin, at, {64, 64}});
   }
   auto& fly = flying.AddComponent<game::RewardCoinsController>();
   fly.toPos = counter;
@@ -105,7 +84,7 @@ void AddGiftBar(Object& card, game::LevelCompletePanel& rewards) {
   rewards.fillBar = fill;
   for (int i = 0; i < 5; ++i) {
     const float x = kBarWidth * (0.2f * static_cast<float>(i + 1) - 0.5f);
-    auto& tick = AddDisc(track, "GiftTick" + std::to_string(i), {x - (i == 4 ? 20.0f : 0.0f), 0}, 58,
+    auto& tick = AddDisc(track, "GiftTick" + std::to_string(i), {{0.5f, 0.5f}, {x - (i == 4 ? 20.0f : 0.0f), 0}, {58, 58}},
                          palette::kPaper, palette::kInk);
     rewards.ticks.emplace_back(tick);
   }
@@ -151,7 +130,7 @@ void AddMultiplier(Object& card, Object& coinsAnim) {
 Object& AddGiftDisplay(Object& card, const std::string& name, const std::string& caption) {
   Object& display = AddElement(card, name, {{0.5f, 0.5f}, {0, 60}, {520, 520}});
   display.SetActive(false);
-  engine::UiImage& glow = AddDisc(display, name + "Glow", {0, 10}, 440, game::kGold.WithAlpha(0.3f),
+  engine::UiImage& glow = AddDisc(display, name + "Glow", {{0.5f, 0.5f}, {0, 10}, {440, 440}}, game::kGold.WithAlpha(0.3f),
                                   game::kGold.WithAlpha(0.0f));
   glow.gameObject().AddComponent<game::AutoScale>().scaleTo = engine::Vec3(1.12f);
   AddLabel(display, name + "Caption", {{0.5f, 0.0f}, {0, -40}, {600, 90}}, caption, 56);
@@ -162,14 +141,14 @@ void AddCarPicture(Object& display, const CarDesign& design) {
   Object& body = AddPanel(display, "CarBody", {{0.5f, 0.5f}, {0, 20}, {300, 110}}, design.bodyColor);
   AddPanel(body, "CarCabin", {{0.5f, 1.0f}, {-20, 40}, {150, 90}}, design.bodyColor);
   AddPanel(body, "CarWindow", {{0.5f, 1.0f}, {-20, 40}, {100, 50}}, engine::Color::FromRgba8(0xCFE9F5FF));
-  for (float x : {-95.0f, 95.0f}) AddDisc(display, "CarWheel", {x, -45}, 90, palette::kInk, palette::kInk);
+  for (float x : {-95.0f, 95.0f}) AddDisc(display, "CarWheel", {{0.5f, 0.5f}, {x, -45}, {90, 90}}, palette::kInk, palette::kInk);
 }
 
 void AddPagePicture(Object& display, int page) {
   static const engine::Color kSkies[] = {engine::Color::FromRgba8(0xDCEFF5FF), engine::Color::FromRgba8(0xFDE2C8FF),
                                          engine::Color::FromRgba8(0xE6DDF7FF), engine::Color::FromRgba8(0xD9F2E0FF)};
   Object& page_ = AddPanel(display, "PageSky", {{0.5f, 0.5f}, {0, 10}, {340, 260}}, kSkies[page % 4]);
-  AddDisc(page_, "PageSun", {90, 60}, 70, game::kGold, game::kDarkGold);
+  AddDisc(page_, "PageSun", {{0.5f, 0.5f}, {90, 60}, {70, 70}}, game::kGold, game::kDarkGold);
   auto& hill = AddElement(page_, "PageHill", {{0.5f, 0.0f}, {0, 50}, {330, 90}}).AddComponent<engine::UiImage>();
   hill.color = engine::Color::FromRgba8(0x8FBF6AFF);
   hill.cornerRadius = 45.0f;

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "game/elements/element_prefabs.h"
 #include "game/menu/panel_pop_in.h"
 
 namespace game::content {
@@ -68,6 +69,21 @@ engine::Object& AddPicture(engine::Object& parent, const std::string& name, cons
   image.preserveAspect = true;
   image.raycastTarget = false;
   return object;
+}
+
+engine::UiImage& AddDisc(engine::Object& parent, const std::string& name, const UiPlace& place, engine::Color fill,
+                         engine::Color outline) {
+  auto& disc = AddElement(parent, name, place).AddComponent<engine::UiImage>();
+  disc.color = fill;
+  disc.cornerRadius = place.size.x * 0.5f;
+  disc.outlineColor = outline;
+  disc.outlineWidth = place.size.x * 0.09f;
+  disc.raycastTarget = false;
+  return disc;
+}
+
+engine::UiImage& AddCoin(engine::Object& parent, const std::string& name, const UiPlace& place) {
+  return AddDisc(parent, name, place, game::kGold, game::kDarkGold);
 }
 
 engine::Text& AddLabel(engine::Object& parent, const std::string& name, const UiPlace& place, const std::string& text,

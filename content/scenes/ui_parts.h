@@ -17,6 +17,10 @@
 #include "engine/ui/text.h"
 #include "game/state/palette.h"
 
+namespace engine {
+class UiImage;
+}  // namespace engine
+
 namespace game::content {
 
 /// The keys that stand in for taps in the window (the names Input gives them).
@@ -61,6 +65,11 @@ engine::Object& AddPoppingCard(engine::Object& panel, const std::string& name, e
 /// A picture filling `place`, keeping its aspect; it takes no taps.
 engine::Object& AddPicture(engine::Object& parent, const std::string& name, const UiPlace& place,
                            std::shared_ptr<const engine::Texture> picture);
+/// A disc as wide as `place`, outlined; it takes no taps.
+engine::UiImage& AddDisc(engine::Object& parent, const std::string& name, const UiPlace& place, engine::Color fill,
+                         engine::Color outline);
+/// A gold coin filling `place`: the picture of coins on every counter and in every coin flight.
+engine::UiImage& AddCoin(engine::Object& parent, const std::string& name, const UiPlace& place);
 /// A bold label filling `place`.
 engine::Text& AddLabel(engine::Object& parent, const std::string& name, const UiPlace& place, const std::string& text,
                        float fontSize, engine::Color color = palette::kInk);

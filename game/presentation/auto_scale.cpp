@@ -24,30 +24,25 @@ void DelayedAutoScale::Start() { Invoke(&DelayedAutoScale::Scale, startDelay); }
 
 void DelayedAutoScale::Scale() { ApplyLoop(ScaleTween(*this, scaleTo, time), leanTweenType); }
 
-void AutoScaleWithReset::OnEnable() {
+void ResettingScale::OnEnable() {
   originalScale = transform().localScale();
   StartRoutine(ScaleUp());
 }
 
-void AutoScaleWithReset::OnDisable() { transform().SetLocalScale(originalScale); }
+void ResettingScale::OnDisable() { transform().SetLocalScale(originalScale); }
+
+void ResettingScale::StartScale() { ScaleTween(*this, scaleTo, time); }
 
 engine::Routine AutoScaleWithReset::ScaleUp() {
   engine::Log::Info("Scale Called");
-  ScaleTween(*this, scaleTo, time);
+  StartScale();
   co_await engine::NextFrame();
 }
 
-void AutoScaleWithResetAnsDelay::OnEnable() {
-  originalScale = transform().localScale();
-  StartRoutine(ScaleUpLater());
-}
-
-void AutoScaleWithResetAnsDelay::OnDisable() { transform().SetLocalScale(originalScale); }
-
-engine::Routine AutoScaleWithResetAnsDelay::ScaleUpLater() {
+engine::Routine AutoScaleWithResetAnsDelay::ScaleUp() {
   engine::Log::Info("Scale Called");
   co_await engine::Wait(startDelay);
-  ScaleTween(*this, scaleTo, time);
+  StartScale();
 }
 
 void Stamp::Start() {

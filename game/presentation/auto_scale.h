@@ -44,32 +44,34 @@ class DelayedAutoScale : public engine::Component {
   void Scale();
 };
 
-class AutoScaleWithReset : public engine::Component {
+/// Scales each time it is enabled and snaps back to the scale it had then when disabled (a tween
+/// still running carries on from there); the two kinds differ in when the scale starts.
+class ResettingScale : public engine::Component {
  public:
   engine::Vec3 scaleTo{1.0f};        ///< setting
   float time = 1.0f;                 ///< setting
   engine::Vec3 originalScale{1.0f};  ///< the local scale when last enabled
 
   void OnEnable() override;
-  /// Back to originalScale at once (a tween still running carries on from there).
   void OnDisable() override;
 
- private:
-  engine::Routine ScaleUp();
+ protected:
+  /// Writes "Scale Called" and starts the scale, at once or later.
+  virtual engine::Routine ScaleUp() = 0;
+  void StartScale();
 };
 
-class AutoScaleWithResetAnsDelay : public engine::Component {
+class AutoScaleWithReset : public ResettingScale {
+ protected:
+  engine::Routine ScaleUp() override;
+};
+
+class AutoScaleWithResetAnsDelay : public ResettingScale {
  public:
-  engine::Vec3 scaleTo{1.0f};        ///< setting
-  float time = 1.0f;                 ///< setting
-  float startDelay = 0.0f;           ///< setting
-  engine::Vec3 originalScale{1.0f};  ///< the local scale when last enabled
+  float startDelay = 0.0f;  ///< setting
 
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  engine::Routine ScaleUpLater();
+ protected:
+  engine::Routine ScaleUp() override;
 };
 
 class Stamp : public engine::Component {
