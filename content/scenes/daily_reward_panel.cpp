@@ -4,14 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "content/cars/car_design.h"
+#include "content/scenes/item_pictures.h"
 #include "content/scenes/pictures.h"
 #include "content/scenes/ui_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_image.h"
-#include "game/drawing/m_line.h"
 #include "game/presentation/auto_scale.h"
 #include "game/rewards/gift_opening.h"
 #include "game/rewards/regular_rewards.h"
@@ -30,9 +29,6 @@ const Color kGold = Color::FromRgba8(0xFFD23FFF);
 const Color kDarkGold = Color::FromRgba8(0xC99400FF);
 const Color kRayGold = Color::FromRgba8(0xFFEDA8FF);
 const Color kGiftRed = Color::FromRgba8(0xF25F5CFF);
-const std::array<Color, 4> kPageSkies{Color::FromRgba8(0xDCEFF5FF), Color::FromRgba8(0xFDE2C8FF),
-                                      Color::FromRgba8(0xE6DDF7FF), Color::FromRgba8(0xD9F2E0FF)};
-constexpr Vec2 kItemPixels{320, 220};
 
 /// A wrapped box with its bow, filling `pixels`.
 std::shared_ptr<const engine::Texture> GiftPicture(Vec2 pixels) {
@@ -59,35 +55,6 @@ std::shared_ptr<const engine::Texture> CoinPicture() {
     p.StrokeCircle({110, 110}, 100, 14, kDarkGold);
     p.StrokeCircle({110, 110}, 62, 8, kDarkGold);
   });
-}
-
-std::shared_ptr<const engine::Texture> PagePicture(Color sky) {
-  return PaintPicture(kItemPixels, [sky](Painter& p) {
-    const Rect page{8, 8, kItemPixels.x - 16, kItemPixels.y - 16};
-    p.FillRoundedRect(page, 24, sky);
-    p.FillCircle({240, 70}, 34, kGold);
-    p.FillRoundedRect({20, 150, 280, 54}, 27, Color::FromRgba8(0x8FBF6AFF));
-    p.StrokeRoundedRect(page, 24, 8, palette::kInk);
-  });
-}
-
-std::shared_ptr<const engine::Texture> LinePicture(Color ink) {
-  return PaintPicture(kItemPixels, [ink](Painter& p) {
-    const std::array<Vec2, 5> stroke{{{30, 160}, {100, 70}, {170, 150}, {240, 60}, {290, 110}}};
-    p.StrokePolyline(stroke, 34, palette::kInk);
-    p.StrokePolyline(stroke, 24, ink);
-  });
-}
-
-game::UnlockItemsData ItemPictures() {
-  game::UnlockItemsData items;
-  for (const CarDesign& car : CarDesigns()) {
-    const auto& body = car.shell.empty() ? car.outline : car.shell;
-    items.carSprites.push_back(Picture(engine::Sprite::Polygon(body), car.bodyColor, palette::kInk, kItemPixels));
-  }
-  for (const Color& sky : kPageSkies) items.pageSprites.push_back(PagePicture(sky));
-  for (const Color& colour : game::MLine().colors) items.lineSprites.push_back(LinePicture(colour));
-  return items;
 }
 
 /// Light rays fanning out behind the won item, gently pulsing.
@@ -159,7 +126,7 @@ void AddDailyReward(engine::Scene& scene, Object& canvas) {
   auto& rewards = scene.CreateObject("RegularRewards").AddComponent<game::RegularRewards>();
   rewards.rewardsPanel = panel;
   rewards.coinRewardSprite = CoinPicture();
-  rewards.itemsData = ItemPictures();
+  rewards.itemsData = UnlockCatalogue();
   AddPanelCard(panel, rewards);
   panel.SetActive(false);
 

@@ -3,6 +3,7 @@
 #include "content/scenes/daily_reward_panel.h"
 #include "content/scenes/flow_panels.h"
 #include "content/scenes/hint_parts.h"
+#include "content/scenes/item_pictures.h"
 #include "content/scenes/main_camera.h"
 #include "content/scenes/pickup_displays.h"
 #include "content/scenes/scenes.h"
@@ -59,6 +60,7 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   engine::Object& managerObject = scene.CreateObject("Game_scneManager");
   auto& manager = managerObject.AddComponent<game::Game_scneManager>();
   manager.generalGameSettings = &configuration->general;
+  manager.unlockDataAsset = UnlockCatalogue();
   manager.storeDetailsPage = configuration->shell.links.storeDetailsPage;
   engine::Object& replay = AddFlowInterface(scene, canvas, manager);
   AddPickupDisplays(canvas, manager);

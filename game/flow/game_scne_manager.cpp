@@ -304,7 +304,9 @@ void Game_scneManager::stopTimeScale() { services().Get<engine::Time>().timeScal
 
 // --- prompts around the level: in level_prompts.cpp, but for those still to come ---
 
-void Game_scneManager::AddUnlockData() {}
+void Game_scneManager::AddUnlockData() {
+  if (UnlockItemsData* catalogue = unlockDataAsset.get()) catalogue->AddUnlockData();
+}
 
 void Game_scneManager::TreasureKeysCheck() {}
 

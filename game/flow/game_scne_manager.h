@@ -16,6 +16,7 @@
 // pressed inside that window wins and the game keeps running.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/mediation_handler.h"
 #include "game/presentation/screenshot.h"
+#include "game/shop/unlock_items_data.h"
 #include "game/state/game_settings.h"
 #include "game/state/level_flow.h"
 
@@ -61,6 +63,7 @@ class Game_scneManager : public SceneFlow {
   engine::Handle<engine::Button> hintButton;     ///< its parent object is the visible hint control
   engine::Handle<engine::AudioSource> AudioSourceUI;  ///< source for playClikAudio
   const GeneralGameSettings* generalGameSettings = nullptr;
+  std::shared_ptr<UnlockItemsData> unlockDataAsset;  ///< the unlock catalogue, rebuilt at every start
   engine::Handle<engine::Object> coinDisplay;      ///< saved-coins display
   engine::Handle<engine::Text> coinText;           ///< saved coin balance
   engine::Handle<engine::Object> tempCoinDisplay;  ///< in-attempt coin display

@@ -184,30 +184,32 @@ void RegularRewards::RewardGiver() {
 }
 
 void RegularRewards::GiveItem() {
+  static const UnlockItemsData kNoItems;
+  const UnlockItemsData& items = itemsData ? *itemsData : kNoItems;
   engine::UiImage* image = rewardImage.get();
-  auto showPicture = [image](const std::vector<std::shared_ptr<const engine::Texture>>& pictures, int index) {
+  auto showPicture = [image](const std::vector<ItemPicture>& pictures, int index) {
     if (image) image->sprite = pictures[static_cast<std::size_t>(index)];
   };
   if (rand <= 5) {
-    const int car = FirstLocked(itemsData.carSprites.size(), &PreferenceManager::GetUnlockStatusCar);
+    const int car = FirstLocked(items.carSprites.size(), &PreferenceManager::GetUnlockStatusCar);
     if (car >= 0) {
       PreferenceManager::SetUnlockStatusCar(car);
       PreferenceManager::SetInt(PreferenceManager::kSelectedCar, car);
-      showPicture(itemsData.carSprites, car);
+      showPicture(items.carSprites, car);
     }
   } else if (rand == 6) {
-    const int page = FirstLocked(itemsData.pageSprites.size(), &PreferenceManager::GetUnlockStatusPage);
+    const int page = FirstLocked(items.pageSprites.size(), &PreferenceManager::GetUnlockStatusPage);
     if (page >= 0) {
       PreferenceManager::SetUnlockStatusPage(page);
       PreferenceManager::SetSelectedPage(page);
-      showPicture(itemsData.pageSprites, page);
+      showPicture(items.pageSprites, page);
     }
   } else {
-    const int line = FirstLocked(itemsData.lineSprites.size(), &PreferenceManager::GetUnlockStatusLine);
+    const int line = FirstLocked(items.lineSprites.size(), &PreferenceManager::GetUnlockStatusLine);
     if (line >= 0) {
       PreferenceManager::SetUnlockStatusLine(line);
       PreferenceManager::SetSelectedLine(line);
-      showPicture(itemsData.lineSprites, line);
+      showPicture(items.lineSprites, line);
     }
   }
   // Whether or not anything was left to unlock, the claim counts: the wait restarts.

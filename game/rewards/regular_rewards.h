@@ -16,6 +16,7 @@
 #include "engine/object/component.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/mediation_handler.h"
+#include "game/shop/unlock_items_data.h"
 #include "game/state/saved_time.h"
 
 namespace engine {
@@ -26,13 +27,6 @@ class UiImage;
 }  // namespace engine
 
 namespace game {
-
-/// The pictures of the lockable items, one per item of each list: the counts the reward searches.
-struct UnlockItemsData {
-  std::vector<std::shared_ptr<const engine::Texture>> carSprites;
-  std::vector<std::shared_ptr<const engine::Texture>> pageSprites;
-  std::vector<std::shared_ptr<const engine::Texture>> lineSprites;
-};
 
 /// `timeLeft` cut to whole seconds (toward zero), never below zero.
 Ticks TruncatedTimeLeft(Ticks timeLeft);
@@ -56,7 +50,7 @@ class RegularRewards : public engine::Component {
   engine::Handle<engine::Text> coinRewardText;     ///< setting: "+" and the coins won
   engine::Handle<engine::UiImage> rewardImage;     ///< setting: what was won
   std::shared_ptr<const engine::Texture> coinRewardSprite;  ///< setting: the picture of a coin reward
-  UnlockItemsData itemsData;                       ///< setting: the lockable items' pictures
+  std::shared_ptr<const UnlockItemsData> itemsData;  ///< setting: the catalogue; only its pictures are read
 
   bool isRewardClaimable = false;
   SavedInstant savedTime{};  ///< the last claim

@@ -55,11 +55,13 @@ class RegularRewardsTest : public ::testing::Test {
     rewards_->gameRewardTimer = world_.Add("GameRewardTimer").AddComponent<engine::Text>();
     coinPicture_ = Picture();
     rewards_->coinRewardSprite = coinPicture_;
+    auto items = std::make_shared<UnlockItemsData>();
     for (int i = 0; i < 3; ++i) {
-      rewards_->itemsData.carSprites.push_back(Picture());
-      rewards_->itemsData.pageSprites.push_back(Picture());
-      rewards_->itemsData.lineSprites.push_back(Picture());
+      items->carSprites.push_back(Picture());
+      items->pageSprites.push_back(Picture());
+      items->lineSprites.push_back(Picture());
     }
+    rewards_->itemsData = items;
     X2()->SetActive(false);
     object.SetActive(true);
     world_.Frames(1);
