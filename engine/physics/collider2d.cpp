@@ -19,6 +19,19 @@ struct WakeOverlapping : b2QueryCallback {
   }
 };
 
+/// Box2D never looks at a pair where neither body is awake: new pieces wake their own body and
+/// every sleeping body they reach, as a moving collider would. Without this, a line that has
+/// been drawn long enough for it and a floating trigger zone to fall asleep grows through the
+/// zone unseen.
+void WakeWhatPiecesReach(std::span<b2Fixture* const> pieces) {
+  for (b2Fixture* fixture : pieces) {
+    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      WakeOverlapping wake;
+      fixture->GetBody()->GetWorld()->QueryAABB(&wake, fixture->GetAABB(child));
+    }
+  }
+}
+
 }  // namespace
 
 Collider2D::~Collider2D() { Detach(); }
@@ -59,19 +72,14 @@ void Collider2D::ShapeChanged() {
   if (PhysicsWorld* world = world_.get()) world->HoldPairsThroughRebuild(*this);
   DestroyFixtures();
   CreateFixtures(CollectShapes());
-  // Box2D never looks at a pair where neither body is awake and moving: a sleeping body that the
-  // new pieces reach is woken, as one that a moving collider reaches is.
-  for (b2Fixture* fixture : fixtures_) {
-    for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-      WakeOverlapping wake;
-      fixture->GetBody()->GetWorld()->QueryAABB(&wake, fixture->GetAABB(child));
-    }
-  }
+  WakeWhatPiecesReach(fixtures_);
 }
 
 bool Collider2D::AddPolygons(std::span<const ConvexPiece> polygons) {
   if (!body_) return false;
+  const std::size_t before = fixtures_.size();
   CreateFixtures({{polygons.begin(), polygons.end()}, {}});
+  WakeWhatPiecesReach(std::span(fixtures_).subspan(before));
   return true;
 }
 

@@ -128,6 +128,32 @@ TEST_F(GrowingColliderTest, MeetsABodyLyingStillAsItMeetsOneThatMoves) {
   }
 }
 
+TEST_F(GrowingColliderTest, ABandGrownByItsEndsMeetsAFloatingTriggerAfterBothFellAsleep) {
+  // A drawn line reaching a no-draw zone only after a long stroke: neither has moved for longer
+  // than a body takes to fall asleep.
+  Object& zone = DynamicBox("Zone", {6, 0}, {1, 2});
+  zone.GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+  zone.GetComponent<BoxCollider2D>()->SetTrigger(true);
+  auto& log = zone.AddComponent<ContactLog>();
+  Object& line = Make("Line", {0, 0});
+  auto& body = line.AddComponent<Rigidbody2D>();
+  body.SetBodyType(RigidbodyType2D::Kinematic);
+  auto& band = line.AddComponent<PolygonCollider2D>();
+  const auto growTo = [&band](float x) { band.GrowBand({x, -0.1f}, {x, 0.1f}); };
+  for (float x = 0.0f; x <= 1.0f; x += 0.2f) growTo(x);
+  Steps(60);
+  ASSERT_FALSE(body.box2dBody()->IsAwake()) << "the line has fallen asleep";
+  ASSERT_FALSE(zone.GetComponent<Rigidbody2D>()->box2dBody()->IsAwake()) << "the zone has fallen asleep";
+
+  for (float x = 1.2f; x <= 6.0f; x += 0.2f) {
+    growTo(x);
+    Steps(1);
+  }
+  ASSERT_EQ(log.entries.size(), 1u) << "the band reached the zone";
+  EXPECT_EQ(log.entries.front().kind, "trigger");
+  EXPECT_EQ(log.entries.front().other, "Line");
+}
+
 using ReenabledColliderTest = PhysicsTest;
 
 TEST_F(ReenabledColliderTest, BeginsAgainEvenRightAfterTheOtherSideWasResized) {

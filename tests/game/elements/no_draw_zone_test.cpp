@@ -1,5 +1,7 @@
 #include "game/elements/no_draw_zone.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "game/elements/element_prefabs.h"
@@ -44,6 +46,40 @@ TEST_F(NoDrawZoneTest, ALineDrawnIntoTheZoneVanishesWithAVibrationAndANewStrokeC
   ASSERT_EQ(Lines().size(), 1u);
   EXPECT_FALSE(creator_->gameObject().activeSelf()) << "the new stroke is accepted";
 }
+
+/// A stroke that wanders above the zone for a while before it turns into it.
+struct LateEntry {
+  const char* name;
+  int wanderingFrames;  ///< one point a frame, back and forth above the zone
+  friend void PrintTo(const LateEntry& entry, std::ostream* out) { *out << entry.name; }
+};
+
+class NoDrawZoneLateEntryTest : public NoDrawZoneTest, public ::testing::WithParamInterface<LateEntry> {};
+
+TEST_P(NoDrawZoneLateEntryTest, ALineLostInTheZoneWhateverItsLengthWhenItGetsThere) {
+  // Bodies at rest fall asleep after half a second: by then neither the zone nor a long line
+  // moves, and the zone must still find the line's newest piece.
+  LoadZone();
+  Press({-1.8f, 1.5f});
+  float x = -1.8f, step = 0.15f;
+  for (int i = 0; i < GetParam().wanderingFrames; ++i) {
+    if (x + step > 0.0f || x + step < -1.8f) step = -step;  // left of the zone
+    x += step;
+    MoveTo({x, 1.5f});
+  }
+  for (float y = 1.35f; y > 0.0f; y -= 0.15f) MoveTo({x, y});
+  for (; x < 0.7f; x += 0.15f) MoveTo({x, 0.0f});
+  MoveTo({0.8f, 0.0f});  // into the zone
+  Frames(3);
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(EventCount("vibrate"), 1);
+  EXPECT_TRUE(creator_->enable_to_drawing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strokes, NoDrawZoneLateEntryTest,
+                         ::testing::Values(LateEntry{"Straight", 0}, LateEntry{"AfterASecond", 60},
+                                           LateEntry{"AfterThreeSeconds", 180}),
+                         [](const ::testing::TestParamInfo<LateEntry>& info) { return info.param.name; });
 
 TEST_F(NoDrawZoneTest, TheZoneIgnoresAnythingButALine) {
   LoadZone();
