@@ -3,6 +3,7 @@
 
 #include "engine/base/math.h"
 #include "engine/object/component.h"
+#include "engine/render/affine.h"
 #include "engine/render/painter.h"
 
 namespace engine {
@@ -10,7 +11,8 @@ namespace engine {
 /// What a graphic needs to draw itself this frame.
 struct UiDrawContext {
   Painter& painter;
-  Rect rect;                   ///< the element's rectangle in the painter's target pixels
+  Rect rect;                   ///< the element's unturned rectangle in the painter's target pixels
+  Affine2 turn;                ///< carries those pixels to where they show (engine/ui/ui_turn.h)
   float pixelsPerUnit = 1.0f;  ///< screen pixels per canvas unit here (canvas and element scales)
   Color tint;                  ///< group opacity and button state, to multiply with own colours
 };

@@ -9,8 +9,7 @@ std::vector<RaycastResult> RaycastAll(const World& world, Vec2 screenPosition) {
   std::vector<RaycastResult> hits;
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     if (!it->graphic->raycastTarget || !it->groups.blocksRaycasts) continue;
-    const UiRect rect = it->placement.screenRect();
-    if (rect.Contains(screenPosition)) hits.push_back({it->graphic, rect});
+    if (it->placement.Covers(screenPosition)) hits.push_back({it->graphic, it->placement.screenRect()});
   }
   return hits;
 }

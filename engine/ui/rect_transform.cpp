@@ -6,6 +6,7 @@
 #include "engine/object/scene.h"
 #include "engine/object/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_turn.h"
 
 namespace engine {
 namespace {
@@ -17,10 +18,15 @@ const Canvas* RootCanvasOn(const Object& object) {
 
 UiPlacement CanvasPlacement(const Canvas& canvas) {
   const float factor = canvas.scaleFactor();
-  return {{{0.0f, 0.0f}, canvas.size()}, {factor, factor}, {0.0f, 0.0f}};
+  return {{{0.0f, 0.0f}, canvas.size()}, {factor, factor}, {0.0f, 0.0f}, {}};
 }
 
 }  // namespace
+
+bool UiPlacement::Covers(Vec2 p) const {
+  const std::optional<Affine2> back = Inverse(turn);
+  return back && screenRect().Contains(back->Apply(p));  // seen edge on, it covers nothing
+}
 
 void RectTransform::StretchToParent() {
   anchorMin = {0.0f, 0.0f};
@@ -51,6 +57,7 @@ UiPlacement RectTransform::Place(const Object& object, const UiPlacement& parent
   // Scaling about the pivot, then the parent's mapping to the screen.
   placed.scale = parent.scale * scale;
   placed.offset = parent.offset + parent.scale * pivotAt * (Vec2(1.0f) - scale);
+  placed.turn = Compose(parent.turn, TurnAbout(placed.ToScreen(pivotAt), object.transform().localRotation()));
   return placed;
 }
 

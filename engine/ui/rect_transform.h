@@ -8,11 +8,13 @@
 // units (the canvas's reference pixels); the canvas scales them to the screen.
 //
 // The object's local scale (x, y) scales the element and its children about its pivot, so a
-// scale tween on a button grows it in place. Objects without a RectTransform between UI
+// scale tween on a button grows it in place; its local rotation turns them about the pivot on
+// the screen (engine/ui/ui_turn.h) without changing the layout. Objects without a RectTransform between UI
 // elements pass their parent's rectangle through unchanged.
 
 #include "engine/base/math.h"
 #include "engine/object/component.h"
+#include "engine/render/affine.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -24,14 +26,17 @@ class Object;
 struct UiPlacement {
   UiRect rect;              ///< the element in its layout space (where its children lay out too)
   Vec2 scale{1.0f, 1.0f};   ///< screen pixels per unit of that space
-  Vec2 offset{0.0f, 0.0f};  ///< screen = offset + scale * point
+  Vec2 offset{0.0f, 0.0f};  ///< screen = offset + scale * point, unturned
+  Affine2 turn;             ///< where an unturned screen point shows: the rotations here and above
 
   Vec2 ToScreen(Vec2 point) const { return offset + scale * point; }
-  /// A negative scale mirrors the element; the rectangle stays well formed.
+  /// Unturned. A negative scale mirrors the element; the rectangle stays well formed.
   UiRect screenRect() const {
     const Vec2 a = ToScreen(rect.min), b = ToScreen(rect.max);
     return {glm::min(a, b), glm::max(a, b)};
   }
+  /// Whether the element, as it shows turned, covers the screen point `p`.
+  bool Covers(Vec2 p) const;
 };
 
 class RectTransform : public Component {

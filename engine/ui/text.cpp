@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/ui/font_library.h"
+#include "engine/ui/turned_drawing.h"
+#include "engine/ui/ui_turn.h"
 
 namespace engine {
 namespace {
@@ -89,7 +91,12 @@ void Text::Draw(const UiDrawContext& context) {
   const float x = box.x + (box.w - w) * 0.5f * static_cast<float>(Column(alignment));
   const float y = box.y + (box.h - h) * 0.5f * static_cast<float>(Row(alignment));
   const Color tint{context.tint.r, context.tint.g, context.tint.b, color.a * context.tint.a};
-  context.painter.DrawTexture(*texture_, {std::round(x), std::round(y), w, h}, 0.0f, {0.5f, 0.5f}, tint);
+  const Rect words{std::round(x), std::round(y), w, h};
+  if (IsUnturned(context.turn)) {
+    context.painter.DrawTexture(*texture_, words, 0.0f, {0.5f, 0.5f}, tint);
+  } else {
+    DrawTurnedTexture(context.painter, context.turn, *texture_, words, std::nullopt, tint);
+  }
 }
 
 }  // namespace engine

@@ -5,7 +5,11 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
+
+#include "engine/ui/turned_drawing.h"
+#include "engine/ui/ui_turn.h"
 
 namespace engine {
 namespace {
@@ -49,30 +53,42 @@ void UiImage::Draw(const UiDrawContext& context) {
     DrawRadial(context, rect, fill);
     return;
   }
-  // Linear fills cut the whole look (corners, outline, picture) with a clip, so a rounded bar
-  // keeps its rounded end while it grows.
-  const bool clipped = fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical;
-  if (clipped) {
-    Rect shown = rect;
-    if (fillMethod == FillMethod::Horizontal) {
-      shown.w = rect.w * amount;
-      if (fillFromEnd) shown.x = rect.x + rect.w - shown.w;
-    } else {
-      shown.h = rect.h * amount;
-      if (!fillFromEnd) shown.y = rect.y + rect.h - shown.h;  // from the bottom edge on screen
-    }
-    painter.PushClip(shown);
+  // Linear fills cut the whole look (corners, outline, picture) to the part shown, so a rounded
+  // bar keeps its rounded end while it grows.
+  std::optional<Rect> shown;
+  if (fillMethod == FillMethod::Horizontal) {
+    shown = rect;
+    shown->w = rect.w * amount;
+    if (fillFromEnd) shown->x = rect.x + rect.w - shown->w;
+  } else if (fillMethod == FillMethod::Vertical) {
+    shown = rect;
+    shown->h = rect.h * amount;
+    if (!fillFromEnd) shown->y = rect.y + rect.h - shown->h;  // from the bottom edge on screen
   }
+  const float radius = cornerRadius * context.pixelsPerUnit;
+  const bool outlined = outlineWidth > 0.0f && outlineColor.a > 0.0f;
+  if (!IsUnturned(context.turn)) {
+    if (sprite) {
+      DrawTurnedTexture(painter, context.turn, *sprite, rect, shown, fill);
+    } else {
+      FillTurned(painter, context.turn, {Painter::RoundedRectPoints(rect, radius)}, shown, fill);
+    }
+    if (outlined) {
+      FillTurned(painter, context.turn, OutlineRing(rect, radius, outlineWidth * context.pixelsPerUnit), shown,
+                 Multiply(outlineColor, context.tint));
+    }
+    return;
+  }
+  if (shown) painter.PushClip(*shown);
   if (sprite) {
     painter.DrawTexture(*sprite, rect, 0.0f, {0.5f, 0.5f}, fill);
   } else {
-    painter.FillRoundedRect(rect, cornerRadius * context.pixelsPerUnit, fill);
+    painter.FillRoundedRect(rect, radius, fill);
   }
-  if (outlineWidth > 0.0f && outlineColor.a > 0.0f) {
-    painter.StrokeRoundedRect(rect, cornerRadius * context.pixelsPerUnit, outlineWidth * context.pixelsPerUnit,
-                              Multiply(outlineColor, context.tint));
+  if (outlined) {
+    painter.StrokeRoundedRect(rect, radius, outlineWidth * context.pixelsPerUnit, Multiply(outlineColor, context.tint));
   }
-  if (clipped) painter.PopClip();
+  if (shown) painter.PopClip();
 }
 
 void UiImage::DrawRadial(const UiDrawContext& context, const Rect& rect, const Color& fill) {
@@ -93,7 +109,7 @@ void UiImage::DrawRadial(const UiDrawContext& context, const Rect& rect, const C
   const Vec2 center = rect.center();
   auto vertexAt = [&](Vec2 p) {
     const Vec2 uv((p.x - rect.x) / rect.w, (p.y - rect.y) / rect.h);
-    return Vertex{p, fill, uv};
+    return Vertex{context.turn.Apply(p), fill, uv};
   };
   std::vector<Vertex> triangles;
   for (std::size_t i = 0; i + 1 < angles.size(); ++i) {

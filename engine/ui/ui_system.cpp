@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/ui_elements.h"
+#include "engine/ui/ui_turn.h"
 
 namespace engine {
 namespace {
@@ -50,6 +51,7 @@ void DrawUi(const World& world, Painter& painter) {
     if (const auto* button = element.graphic->GetComponent<Button>()) tint = Multiply(tint, button->stateTint());
     const UiPlacement& placement = element.placement;
     const UiDrawContext context{painter, ToPainterRect(placement.screenRect(), targetHeight),
+                                ToPainterTurn(placement.turn, targetHeight),
                                 std::min(std::abs(placement.scale.x), std::abs(placement.scale.y)), tint};
     element.graphic->Draw(context);
   }
