@@ -7,6 +7,8 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/presentation/auto_rotate.h"
+#include "game/presentation/auto_scale.h"
 
 namespace game::content {
 namespace {
@@ -16,6 +18,7 @@ using engine::Object;
 using engine::Vec2;
 
 constexpr float kEdge = 0.08f;  ///< the flag's dark edge, as wide as the level shapes' edges
+constexpr float kWaveDegrees = 7.0f;  ///< how far the flag sways either way
 
 /// The finish: a pole with a chequered flag and a base; its trigger spans the pole so the car
 /// touches it whatever its height. The object it is built into carries the "Win_Flag" tag.
@@ -33,6 +36,15 @@ void WinFlag(Object& flag) {
   cloth.transform().SetLocalPosition({0.14f, 4.6f, 0.0f});
   engine::AddSprite(cloth, engine::Sprite::Polygon({{0.0f, -1.4f}, {2.6f, -0.9f}, {2.4f, 0.5f}, {0.0f, 0.0f}}),
                     Color::FromRgba8(0xF25F5CFF), 4, kEdge);
+  // It waves from the pole: a sway about its top corner and a flutter of its free end.
+  cloth.transform().SetLocalEulerAngles({0.0f, 0.0f, kWaveDegrees});
+  auto& sway = cloth.AddComponent<game::RotateLoop>();
+  sway.rotation = {0.0f, 0.0f, -kWaveDegrees};
+  sway.time = 0.9f;
+  sway.type = game::LoopType::PingPong;
+  auto& flutter = cloth.AddComponent<game::AutoScale>();
+  flutter.scaleTo = {0.86f, 1.06f, 1.0f};
+  flutter.time = 0.35f;
   for (int square = 0; square < 2; ++square) {
     Object& check = cloth.CreateChild("Check" + std::to_string(square));
     check.transform().SetLocalPosition({0.55f + 1.1f * static_cast<float>(square), -0.35f - 0.1f * static_cast<float>(square), 0.0f});

@@ -41,7 +41,7 @@ void AddAdBadge(Object& button, const std::string& name) {
 /// "+10" and a coin on the card; the coins that pop up under the saved counter and fly into it.
 Object& AddEarnedCoins(Object& panel, Object& card, engine::RectTransform& counter) {
   Object& earned = AddElement(card, "EarnedCoins", {{0.5f, 0.5f}, {0, 75}, {400, 110}});
-  AddCoin(earned, "EarnedCoinIcon", {{0.5f, 0.5f}, {-80, 0}, {84, 84}});
+  AddSpinningCoin(earned, "EarnedCoinIcon", {{0.5f, 0.5f}, {-80, 0}, {84, 84}});
   AddLabel(earned, "EarnedCoinText", {{0.5f, 0.5f}, {50, 0}, {200, 110}}, "+" + std::to_string(Constants::coinReward),
            72);
   // The flying coins share the counter's frame: the whole screen, anchored at its top left.

@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/elements/element_prefabs.h"
+#include "game/presentation/auto_rotate.h"
 #include "game/menu/panel_pop_in.h"
 
 namespace game::content {
@@ -83,7 +84,18 @@ engine::UiImage& AddDisc(engine::Object& parent, const std::string& name, const 
 }
 
 engine::UiImage& AddCoin(engine::Object& parent, const std::string& name, const UiPlace& place) {
-  return AddDisc(parent, name, place, game::kGold, game::kDarkGold);
+  engine::UiImage& coin = AddDisc(parent, name, place, game::kGold, game::kDarkGold);
+  // A raised rim inside the edge, so a coin reads as a coin (and its spin as a spin).
+  AddDisc(coin.gameObject(), name + "Rim", {{0.5f, 0.5f}, {0, 0}, place.size * 0.62f}, game::kGold,
+          game::kDarkGold.WithAlpha(0.45f))
+      .outlineWidth = place.size.x * 0.05f;
+  return coin;
+}
+
+engine::UiImage& AddSpinningCoin(engine::Object& parent, const std::string& name, const UiPlace& place) {
+  engine::UiImage& coin = AddCoin(parent, name, place);
+  coin.gameObject().AddComponent<game::AutoRotate>().RotationSpeed = {0.0f, game::kCoinSpinDegreesPerSecond, 0.0f};
+  return coin;
 }
 
 engine::Text& AddLabel(engine::Object& parent, const std::string& name, const UiPlace& place, const std::string& text,

@@ -10,6 +10,7 @@
 #include "game/elements/no_draw_zone.h"
 #include "game/elements/painting.h"
 #include "game/elements/pressure_plates.h"
+#include "game/presentation/auto_rotate.h"
 
 namespace game {
 namespace {
@@ -47,9 +48,11 @@ engine::Sprite KeyShape() {
 
 engine::Prefab CoinPrefab() {
   return engine::Prefab("coin", [](engine::Object& root) {
-    auto& face = engine::AddSprite(root, engine::Sprite::Circle(kCoinRadius), kGold, 10);
-    Outline(face, kDarkGold, 0.07f);
-    AddShine(root, {-0.14f, 0.14f}, 0.11f, 10);
+    // The face spins about its upright axis; the trigger stays round and still on the root.
+    engine::Object& face = root.CreateChild("Face");
+    Outline(engine::AddSprite(face, engine::Sprite::Circle(kCoinRadius), kGold, 10), kDarkGold, 0.07f);
+    AddShine(face, {-0.14f, 0.14f}, 0.11f, 10);
+    face.AddComponent<AutoRotate>().RotationSpeed = {0.0f, kCoinSpinDegreesPerSecond, 0.0f};
     auto& trigger = root.AddComponent<engine::CircleCollider2D>();
     trigger.SetRadius(kCoinRadius);
     trigger.SetTrigger(true);

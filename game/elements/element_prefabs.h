@@ -13,13 +13,14 @@ namespace game {
 enum class PlateKind { Appear, Disappear, Laser, Obstacle, ObstacleStop };
 
 inline constexpr float kCoinRadius = 0.45f;
+inline constexpr float kCoinSpinDegreesPerSecond = 180.0f;  ///< a coin to be won turns about its upright axis
 inline const engine::Color kGold{0.98f, 0.78f, 0.18f, 1.0f};      ///< coins and keys
 inline const engine::Color kDarkGold{0.45f, 0.3f, 0.05f, 1.0f};  ///< their outlines
 inline constexpr engine::Vec2 kPlateSize{1.6f, 0.3f};  ///< unpressed; the pressed look is half as high
 
 /// The key's outline, pointing right, about 1.2 by 0.65 units (the key display's slots show it too).
 engine::Sprite KeyShape();
-/// A Coin on a trigger circle.
+/// A Coin on a trigger circle, its face spinning.
 engine::Prefab CoinPrefab();
 /// A Key on a trigger box.
 engine::Prefab KeyPrefab();
