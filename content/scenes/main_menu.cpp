@@ -28,6 +28,8 @@ constexpr Vec2 kLevelButtonSize{180, 170};
 constexpr Vec2 kRoundButtonSize{150, 150};
 constexpr float kRoundButtonY = 200.0f;
 constexpr float kRoundButtonSpacing = 170.0f;
+constexpr Vec2 kQuitCard{840, 470};
+constexpr Vec2 kQuitButtonSize{280, 140};
 
 /// One level of the list: a rounded number button; child 0 the number, child 1 the lock.
 engine::Prefab LevelButtonPrefab() {
@@ -60,20 +62,37 @@ void AddMenuButtons(Object& canvas, game::MainSCgmManager& menu) {
     const char* name;
     Icon icon;
     void (game::MainSCgmManager::*press)();
+    bool back = false;  ///< Esc presses it too
   };
   const RoundButton buttons[] = {
       {"RateUsButton", Icon::Star, &game::MainSCgmManager::RateUs},
       {"MoreGamesButton", Icon::Apps, &game::MainSCgmManager::clickOnMoreGames},
       {"InstagramButton", Icon::Camera, &game::MainSCgmManager::clickOnInstagram},
       {"FacebookButton", Icon::Social, &game::MainSCgmManager::clickOnFacebookBtn},
-      {"QuitButton", Icon::Power, &game::MainSCgmManager::clickOnQuit},
+      // Esc on the bare menu; an open panel covers it, so Esc closes that panel instead.
+      {"QuitButton", Icon::Power, &game::MainSCgmManager::AskToQuit, true},
   };
   float x = -425.0f + kRoundButtonSpacing;  // the settings gear comes first
   for (const RoundButton& round : buttons) {
-    AddIconButton(canvas, round.name, {{0.5f, 0.0f}, {x, kRoundButtonY}, kRoundButtonSize},
-                  IconPicture(round.icon, palette::kPaper), Call(menu, round.press));
+    engine::Button& button = AddIconButton(canvas, round.name, {{0.5f, 0.0f}, {x, kRoundButtonY}, kRoundButtonSize},
+                                           IconPicture(round.icon, palette::kPaper), Call(menu, round.press));
+    if (round.back) BindKeys(button, false, {keys::kBack});
     x += kRoundButtonSpacing;
   }
+}
+
+/// "Quit the game?": YES quits (Enter or Space too), NO or Esc again goes back to the menu.
+Object& AddQuitPanel(Object& canvas, game::MainSCgmManager& menu) {
+  Object& panel = AddBackdrop(canvas, "QuitPanel", palette::kDim);
+  Object& card = AddPoppingCard(panel, "QuitCard", kQuitCard);
+  AddLabel(card, "QuitTitle", {{0.5f, 1.0f}, {0, -130}, {780, 130}}, "Quit the game?", 74);
+  BindKeys(AddButton(card, "QuitYesButton", {{0.5f, 0.0f}, {-170, 130}, kQuitButtonSize}, "YES",
+                     Call(menu, &game::MainSCgmManager::clickOnQuit)),
+           true);
+  BindKeys(AddButton(card, "QuitNoButton", {{0.5f, 0.0f}, {170, 130}, kQuitButtonSize}, "NO",
+                     Call(menu, &game::MainSCgmManager::CloseQuitPanel), palette::kGo),
+           false, {keys::kBack});
+  return panel;
 }
 
 /// The level panel: a card with the paged grid of level buttons, page arrows and a close button.
@@ -124,6 +143,7 @@ void BuildMainMenu(engine::Scene& scene, const std::shared_ptr<const GameConfigu
               {Call(menu, &game::MainSCgmManager::Click_SettingsButton),
                Call(menu, &game::MainSCgmManager::closeSettingPanel)});
   menu.level_panel = AddLevelPanel(canvas, menu, list);
+  menu.quit_panel = AddQuitPanel(canvas, menu);
 }
 
 }  // namespace game::content

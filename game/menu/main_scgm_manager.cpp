@@ -9,7 +9,9 @@ namespace game {
 void MainSCgmManager::Awake() { engine::ClaimSingleInstance(instance, *this); }
 
 void MainSCgmManager::Start() {
-  if (engine::Object* panel = level_panel.get()) panel->SetActive(false);
+  for (const auto* panel : {&level_panel, &quit_panel}) {
+    if (engine::Object* shown = panel->get()) shown->SetActive(false);
+  }
 }
 
 void MainSCgmManager::clickOnPlay() {
@@ -35,6 +37,16 @@ void MainSCgmManager::clickOnFacebookBtn() {
 void MainSCgmManager::clickOnQuit() {
   SendDesignEvent(services(), "Menu:ApplicationQuit");
   if (auto* app = services().Find<engine::Application>()) app->Quit();
+}
+
+void MainSCgmManager::AskToQuit() {
+  if (engine::Object* panel = quit_panel.get()) panel->SetActive(true);
+  PlayClick();
+}
+
+void MainSCgmManager::CloseQuitPanel() {
+  if (engine::Object* panel = quit_panel.get()) panel->SetActive(false);
+  PlayClick();
 }
 
 void MainSCgmManager::Click_SettingsButton() {

@@ -1,10 +1,11 @@
 #pragma once
 // The main menu's controller: the play button opens the level panel, its close button hides it,
 // and the menu's links (rate us, more games, the two social pages) and quit. Every operation is
-// bound to a menu button and sends its design event first.
+// bound to a menu button and sends its design event first. Quitting is asked first: the power
+// button (and Esc on the bare menu) opens a small question whose YES quits.
 //
 // When created: a second live menu controller destroys its whole object. Once before its first
-// frame: the level panel starts hidden. The screen is portrait on every platform the game runs
+// frame: the level panel and the quit question start hidden. The screen is portrait on every platform the game runs
 // on, so there is no orientation to force.
 
 #include "engine/base/handle.h"
@@ -23,6 +24,7 @@ class MainSCgmManager : public engine::Component {
   const GeneralGameSettings* general_gamesettings = nullptr;  ///< more-games page, social names
   const AppLinks* links = nullptr;                            ///< store and social addresses
   engine::Handle<engine::Object> level_panel;                 ///< the level-list panel
+  engine::Handle<engine::Object> quit_panel;                  ///< "Quit the game?" with YES and NO
 
   void Awake() override;
   void Start() override;
@@ -35,8 +37,12 @@ class MainSCgmManager : public engine::Component {
   void clickOnInstagram();
   /// The social-network page of `general_gamesettings.facebook_page_ID`.
   void clickOnFacebookBtn();
-  /// Reports "Menu:ApplicationQuit", then quits the app.
+  /// Reports "Menu:ApplicationQuit", then quits the app (the quit question's YES).
   void clickOnQuit();
+  /// Shows the quit question.
+  void AskToQuit();
+  /// The quit question's NO: hides it, the menu carries on.
+  void CloseQuitPanel();
   void Click_SettingsButton();
   void closeSettingPanel();
   /// The maker's developer page in the store.

@@ -1,7 +1,9 @@
 // The app shell's scenes as a player meets them: the splash of a first run, the main menu with its
 // level list, links and settings, and the settings panel of the game screen.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "content/scenes/scenes.h"
 #include "engine/base/log.h"
 #include "engine/headless/engine_setup.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/button.h"
@@ -45,6 +48,10 @@ class ShellScenesTest : public ::testing::Test {
     engine::Button* button = engine::FindActiveButton(engine_.world(), name);
     ASSERT_NE(button, nullptr) << name << " is not there to tap";
     button->Press();
+    Run(kFrame);
+  }
+  void Key(const std::string& name) {
+    engine_.services().Get<engine::Input>().InjectKeyPress(name);
     Run(kFrame);
   }
   Strings Fields(const std::string& ev, const std::string& field) {
@@ -129,11 +136,46 @@ TEST_F(ShellScenesTest, TheGameScreensSoundSwitchMutesEverySoundFromThenOn) {
   EXPECT_GT(sounds, 0);
 }
 
-TEST_F(ShellScenesTest, QuitFromTheMenuReportsItselfAndEndsTheRun) {
+TEST_F(ShellScenesTest, QuitFromTheMenuIsAskedFirstThenReportsItselfAndEndsTheRun) {
   Start(kMainMenuScene);
+  EXPECT_FALSE(CanTap("QuitYesButton"));
   Tap("QuitButton");
+  EXPECT_FALSE(engine_.services().Get<engine::Application>().quitRequested()) << "only asked so far";
+  Tap("QuitYesButton");
   EXPECT_EQ(Fields("design", "id").back(), "Menu:ApplicationQuit");
   EXPECT_TRUE(engine_.services().Get<engine::Application>().quitRequested());
+}
+
+TEST_F(ShellScenesTest, EscOnTheBareMenuAsksBeforeQuittingAndEscAgainOrNoGoesBack) {
+  Start(kMainMenuScene);
+  const auto goBack = std::vector<std::pair<const char*, std::function<void()>>>{
+      {"Esc again", [this] { Key("escape"); }}, {"NO", [this] { Tap("QuitNoButton"); }}};
+  for (const auto& [name, back] : goBack) {
+    SCOPED_TRACE(name);
+    Key("escape");
+    EXPECT_TRUE(CanTap("QuitYesButton"));
+    back();
+    EXPECT_FALSE(CanTap("QuitYesButton"));
+    EXPECT_TRUE(CanTap("PlayButton"));
+  }
+  EXPECT_FALSE(engine_.services().Get<engine::Application>().quitRequested());
+  Key("escape");
+  Key("return");
+  EXPECT_TRUE(engine_.services().Get<engine::Application>().quitRequested()) << "Enter answers YES";
+}
+
+TEST_F(ShellScenesTest, EscWithAMenuPanelOpenClosesThatPanelWithoutAskingToQuit) {
+  Start(kMainMenuScene);
+  const std::vector<std::pair<std::string, std::string>> panels = {{"PlayButton", "LevelPanelCloseButton"},
+                                                                   {"SettingsButton", "SettingsCloseButton"}};
+  for (const auto& [opener, closer] : panels) {
+    SCOPED_TRACE(opener);
+    Tap(opener);
+    ASSERT_TRUE(CanTap(closer));
+    Key("escape");
+    EXPECT_FALSE(CanTap(closer)) << "the panel closed";
+    EXPECT_FALSE(CanTap("QuitYesButton"));
+  }
 }
 
 }  // namespace
