@@ -78,13 +78,6 @@ Object& AddRays(Object& parent) {
   return rays;
 }
 
-/// The "AD" tag on the corner of a button that plays an ad.
-void AddAdTag(Object& button, const std::string& name) {
-  Object& tag = AddPanel(button, name, {{1.0f, 1.0f}, {-10, -6}, {84, 50}}, palette::kInk);
-  tag.GetComponent<engine::UiImage>()->cornerRadius = 14.0f;
-  AddLabel(tag, name + "Text", {{0.5f, 0.5f}, {0, 0}, {84, 50}}, "AD", 32, palette::kPaper);
-}
-
 /// The panel's card: title, gift, rays, the won picture and coins, the time left and the buttons.
 void AddPanelCard(Object& panel, game::RegularRewards& rewards) {
   Object& card = AddPoppingCard(panel, "DailyRewardCard", {900, 1320});
@@ -102,13 +95,13 @@ void AddPanelCard(Object& panel, game::RegularRewards& rewards) {
 
   const engine::Button& getNow = AddButton(card, "DailyGetNowButton", {{0.5f, 0.0f}, {0, 330}, {600, 160}}, "GET NOW",
                                            Call(rewards, &game::RegularRewards::GetNowButtonPressed), palette::kGo);
-  AddAdTag(getNow.gameObject(), "DailyGetNowAdTag");
+  AddAdBadge(getNow.gameObject(), "DailyGetNowAdTag");
   const engine::Button& getReward = AddButton(card, "DailyGetRewardButton", {{0.5f, 0.0f}, {0, 330}, {600, 160}},
                                               "GET REWARD", Call(rewards, &game::RegularRewards::GetRewardButtonPressed),
                                               palette::kGo);
   const engine::Button& x2 = AddButton(card, "DailyX2Button", {{0.5f, 0.0f}, {0, 330}, {600, 160}}, "x2 COINS",
                                        Call(rewards, &game::RegularRewards::X2RewardButtonPressed), palette::kGo);
-  AddAdTag(x2.gameObject(), "DailyX2AdTag");
+  AddAdBadge(x2.gameObject(), "DailyX2AdTag");
   x2.gameObject().SetActive(false);
   const engine::Button& noThanks = AddButton(card, "DailyNoThanksButton", {{0.5f, 0.0f}, {0, 140}, {380, 120}},
                                              "NO THANKS", Call(rewards, &game::RegularRewards::NoThanksPressed));

@@ -8,6 +8,7 @@
 #include "content/scenes/pickup_displays.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/settings_panel.h"
+#include "content/scenes/treasure_room.h"
 #include "content/scenes/ui_parts.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
@@ -65,6 +66,7 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   engine::Object& replay = AddFlowInterface(scene, canvas, manager);
   AddPickupDisplays(canvas, manager);
   AddDailyReward(scene, canvas);
+  AddTreasureRoom(scene, manager);
   AddHintControl(canvas, manager);
   AddSettings(scene, canvas, {{1.0f, 1.0f}, {-110, -110}, {150, 150}}, *configuration);
 

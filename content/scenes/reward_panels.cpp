@@ -31,13 +31,6 @@ const engine::Color kZoneColours[] = {engine::Color::FromRgba8(0xF7D774FF), engi
                                       engine::Color::FromRgba8(0x5CC28AFF), engine::Color::FromRgba8(0xFFB84DFF),
                                       engine::Color::FromRgba8(0xF7D774FF)};
 
-/// The mark of a button that plays an ad: a dark tag on its top right corner.
-void AddAdBadge(Object& button, const std::string& name) {
-  Object& badge = AddPanel(button, name, {{1.0f, 1.0f}, {-8, -4}, {78, 48}}, palette::kInk);
-  badge.GetComponent<engine::UiImage>()->cornerRadius = 14.0f;
-  AddLabel(badge, name + "Text", {{0.5f, 0.5f}, {0, 0}, {78, 48}}, "AD", 30, palette::kPaper);
-}
-
 /// "+10" and a coin on the card; the coins that pop up under the saved counter and fly into it.
 Object& AddEarnedCoins(Object& panel, Object& card, engine::RectTransform& counter) {
   Object& earned = AddElement(card, "EarnedCoins", {{0.5f, 0.5f}, {0, 75}, {400, 110}});

@@ -133,6 +133,12 @@ engine::Button& AddIconButton(engine::Object& parent, const std::string& name, c
   return button;
 }
 
+void AddAdBadge(engine::Object& button, const std::string& name) {
+  engine::Object& badge = AddPanel(button, name, {{1.0f, 1.0f}, {-8, -4}, {78, 48}}, palette::kInk);
+  badge.GetComponent<engine::UiImage>()->cornerRadius = 14.0f;
+  AddLabel(badge, name + "Text", {{0.5f, 0.5f}, {0, 0}, {78, 48}}, "AD", 30, palette::kPaper);
+}
+
 engine::Button& BindKeys(engine::Button& button, bool mainAction, std::initializer_list<std::string> extra) {
   if (mainAction) button.keys.insert(button.keys.end(), keys::kMainAction.begin(), keys::kMainAction.end());
   button.keys.insert(button.keys.end(), extra.begin(), extra.end());

@@ -30,6 +30,9 @@ inline const std::string kBack = "escape";  ///< pause, resume, close the panel 
 inline const std::string kReplay = "r";
 }  // namespace keys
 
+/// The mark of a button that plays an ad: a dark "AD" tag on its top right corner.
+void AddAdBadge(engine::Object& button, const std::string& name);
+
 /// `button`, also pressed by `mainAction` keys (when true) and by each of `extra`.
 engine::Button& BindKeys(engine::Button& button, bool mainAction, std::initializer_list<std::string> extra = {});
 

@@ -308,7 +308,10 @@ void Game_scneManager::AddUnlockData() {
   if (UnlockItemsData* catalogue = unlockDataAsset.get()) catalogue->AddUnlockData();
 }
 
-void Game_scneManager::TreasureKeysCheck() {}
+void Game_scneManager::TreasureKeysCheck() {
+  const TreasureRewards* room = treasureControl.get();
+  if (room && PreferenceManager::GetKeyCount() > 2) SetActive(room->treasureRoom, true);
+}
 
 void Game_scneManager::ShowFinalFrame() {
   const Screenshot* capture = captureCam.get();

@@ -33,6 +33,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/mediation_handler.h"
 #include "game/presentation/screenshot.h"
+#include "game/rewards/treasure_rewards.h"
 #include "game/shop/unlock_items_data.h"
 #include "game/state/game_settings.h"
 #include "game/state/level_flow.h"
@@ -44,7 +45,7 @@ class KeyHolder;
 class OtherCarsController;
 
 /// The cars and the pick-ups reach it as SceneFlow: confettiPanel, coinPoint, the key display and
-/// the four win and loss reports below are declared there.
+/// the four win and loss reports below are declared there; the treasure room takes its catalogue.
 class Game_scneManager : public SceneFlow {
  public:
   static inline engine::Handle<Game_scneManager> instance;  ///< the one live manager
@@ -76,6 +77,7 @@ class Game_scneManager : public SceneFlow {
   engine::Handle<engine::Object> startLevelAnimation;        ///< level 1's tutorial overlay
   engine::Handle<engine::Object> secondLevelStartAnimation;  ///< level 2's tutorial overlay
   engine::Handle<engine::Object> level8Tutorial;             ///< level 8's tutorial overlay
+  engine::Handle<TreasureRewards> treasureControl;  ///< the treasure room, opened at a start with three keys
 
   // Run-time state.
   engine::Handle<CarControllerDB> car;          ///< the player car, found 0.8 s after start-up
@@ -93,8 +95,9 @@ class Game_scneManager : public SceneFlow {
   /// Coin texts, the final-frame pictures, the hint pointer and tutorial checks.
   void Update() override;
 
-  // --- called by the car, through SceneFlow ---
+  // --- called by the car and the treasure room, through SceneFlow ---
   engine::Object* keyDisplay() const override;
+  std::shared_ptr<UnlockItemsData> unlockCatalogue() const override { return unlockDataAsset; }
   void LevelCompleteActive() override;
   void playerWinLevel() override;
   void LevelFailActive() override;

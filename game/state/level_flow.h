@@ -5,12 +5,16 @@
 // caller makes it, exactly as a direct call would be. A scene without the flow (a test of one
 // subsystem, the splash) has no live implementer, and each caller skips its report.
 
+#include <memory>
+
 #include "engine/base/handle.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
 #include "engine/ui/rect_transform.h"
 
 namespace game {
+
+class UnlockItemsData;
 
 /// The game scene's manager: the win and loss panels and where picked-up things fly.
 class SceneFlow : public engine::Component {
@@ -22,6 +26,8 @@ class SceneFlow : public engine::Component {
 
   /// The key display's object, where picked-up keys fly; nullptr when the scene has none.
   virtual engine::Object* keyDisplay() const = 0;
+  /// The unlock catalogue it rebuilt at this start (the treasure room's); nullptr when it has none.
+  virtual std::shared_ptr<UnlockItemsData> unlockCatalogue() const = 0;
 
   /// 1.5 s after the flag: the complete event, the coin and key commits, the panel.
   virtual void LevelCompleteActive() = 0;
