@@ -148,11 +148,13 @@ void AddChest(Object& card, game::TreasureRewards& room, int index) {
 void AddRoomButtons(Object& card, game::TreasureRewards& room) {
   engine::Button& getKeys = AddButton(card, "TreasureGetKeysButton", {{0.5f, 0.0f}, {0, 250}, {620, 150}}, "GET 3 KEYS",
                                       Call(room, &game::TreasureRewards::GetKeysPressed), palette::kGo);
+  BindKeys(getKeys, true);
   AddAdBadge(getKeys.gameObject(), "TreasureGetKeysAdBadge");
   getKeys.gameObject().SetActive(false);
   room.getKeysButton = getKeys;
-  room.noThanksButton = AddButton(card, "TreasureNoThanksButton", {{0.5f, 0.0f}, {0, 95}, {380, 110}}, "NO THANKS",
-                                  Call(room, &game::TreasureRewards::NoThanksPressed));
+  room.noThanksButton = BindKeys(AddButton(card, "TreasureNoThanksButton", {{0.5f, 0.0f}, {0, 95}, {380, 110}},
+                                           "NO THANKS", Call(room, &game::TreasureRewards::NoThanksPressed)),
+                                 false, {keys::kBack});
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // level with the row of three keys, the preview of the hidden prize and a 3×3 grid of chests
 // (TreasureChest0 … TreasureChest8, left to right, top to bottom) that open with a jolt and show
 // their coins or the prize; TreasureGetKeysButton (an ad, once the keys are spent) and
-// TreasureNoThanksButton. The room starts hidden; the level flow opens it with three saved keys.
+// TreasureNoThanksButton (also Esc; Enter or Space get the keys once offered). The room starts
+// hidden; the level flow opens it with three saved keys.
 
 #include "engine/object/scene.h"
 #include "game/flow/game_scne_manager.h"

@@ -68,5 +68,14 @@ TEST_F(TreasureRoomSceneTest, WithOnlyCarsLeftThePrizeIsTheFirstLockedCarWhereve
   EXPECT_EQ(PreferenceManager::GetKeyCount(), 2);
 }
 
+TEST_F(TreasureRoomSceneTest, EscLeavesTheRoomWithoutPausingTheLevelBeneath) {
+  PreferenceManager::SetKeyCount(3);
+  Start();
+  Key("escape");
+  EXPECT_FALSE(Shown("TreasureRoom"));
+  EXPECT_FALSE(Shown("PausePanel"));
+  EXPECT_EQ(PreferenceManager::GetKeyCount(), 3) << "keys not spent stay saved";
+}
+
 }  // namespace
 }  // namespace game::content
