@@ -56,7 +56,7 @@ void TreasureRewards::Start() {
 
 void TreasureRewards::ChooseHiddenItem() {
   // Without a catalogue nothing is locked: the draw finds every kind empty and hides nothing.
-  static UnlockItemsData noItems;
+  UnlockItemsData noItems;
   UnlockItemsData& items = itemsData ? *itemsData : noItems;
   engine::Random& random = services().Get<engine::Random>();
   for (;;) {
