@@ -1,8 +1,11 @@
 #include "content/scenes/game_scene.h"
 
+#include <functional>
+
 #include "content/scenes/daily_reward_panel.h"
 #include "content/scenes/flow_panels.h"
 #include "content/scenes/hint_parts.h"
+#include "content/scenes/how_to_play.h"
 #include "content/scenes/item_pictures.h"
 #include "content/scenes/main_camera.h"
 #include "content/scenes/pickup_displays.h"
@@ -27,8 +30,8 @@ const engine::Color kSky = engine::Color::FromRgba8(0xDCEFF5FF);  // pale sky
 constexpr float kCaptureCameraSize = 9.0f;                 // the car and a few of its lengths around it
 constexpr engine::Vec3 kCaptureOffset{0.0f, 2.0f, -10.0f};  // a little above the car
 
-/// The big "LEVEL N" banner of the level start: it shows, then fades away.
-engine::Text& AddStartBanner(engine::Object& canvas, engine::Tweens& tweens) {
+/// The big "LEVEL N" banner of the level start: it shows, fades away, then calls `finished`.
+engine::Text& AddStartBanner(engine::Object& canvas, engine::Tweens& tweens, std::function<void()> finished) {
   engine::Object& banner = AddPanel(canvas, "StartLevelPanel", {{0.5f, 0.72f}, {0, 0}, {640, 190}}, palette::kShadowPanel);
   auto& group = banner.AddComponent<engine::CanvasGroup>();
   group.blocksRaycasts = false;  // drawing may start while it fades
@@ -36,8 +39,9 @@ engine::Text& AddStartBanner(engine::Object& canvas, engine::Tweens& tweens) {
   engine::Handle<engine::Object> shown(banner);
   tweens.Float(banner, 1.0f, 0.0f, 0.6f, [&group](float alpha) { group.alpha = alpha; })
       .SetDelay(1.4f)
-      .OnComplete([shown] {
+      .OnComplete([shown, finished = std::move(finished)] {
         if (engine::Object* panel = shown.get()) panel->SetActive(false);
+        finished();
       });
   return label;
 }
@@ -53,7 +57,9 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   canvas.AddComponent<engine::RectTransform>();
   canvas.AddComponent<game::AdBannerSpace>();
   engine::Text& levelLabel = AddLabel(canvas, "LevelText", {{0.5f, 1.0f}, {0, -110}, {600, 120}}, "", 84);
-  engine::Text& startLabel = AddStartBanner(canvas, services.Get<engine::Tweens>());
+  game::startLevelAnimation& howToPlay = AddHowToPlay(scene, canvas);
+  engine::Text& startLabel = AddStartBanner(canvas, services.Get<engine::Tweens>(),
+                                            Call(howToPlay, &game::startLevelAnimation::finishStartAnime));
   // Measured from the bottom like the toast, and clear above it, so a message never covers the prompt.
   engine::Object& prompt = AddElement(canvas, "DrawPrompt", {{0.5f, 0.0f}, {0, 560}, {900, 120}});
   AddLabel(prompt, "DrawPromptText", {{0.5f, 0.5f}, {0, 0}, {900, 120}}, "Draw one line for the car", 58);
