@@ -5,6 +5,8 @@
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/engine.h"
+#include "engine/render/letterbox.h"
+#include "engine/ui/raycast.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "tests/engine/ui/ui_test_support.h"
@@ -54,6 +56,41 @@ TEST(UiSystem, CanvasesDrawOverTheHeadlessScreenInSortingOrder) {
     }
     EXPECT_GT(white, 30) << "the label's letters, around 46 pixels above the middle";
   }
+}
+
+// A window made wide: the game picture shrinks into the middle with bars at both sides, the canvas
+// lays out on the new screen in the same frame, and a click lands on what the picture shows there.
+TEST(UiSystem, AResizedWindowReframesTheCanvasAndClicksLandWhereThePictureShowsThem) {
+  Engine engine;
+  RenderSystem& render = InstallRender(engine, {.backend = RenderOptions::Backend::Window, .windowWidth = 540, .windowHeight = 1110});
+  InstallInput(engine);
+  InstallUi(engine);
+  engine.scenes().SetBuildList({{"s", [](Scene& scene) {
+    // A green square in the top-right corner of the canvas, a tenth of its width.
+    Object& corner = UiWorld::MakeElement(UiWorld::MakeCanvas(scene), "Corner", {-54, -54}, {108, 108});
+    auto& rect = *corner.GetComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {1.0f, 1.0f};
+    corner.AddComponent<UiImage>().color = {0, 1, 0, 1};
+  }}});
+  engine.scenes().LoadScene("s");
+  engine.RunFrame(1.0f / 60);
+
+  SDL_SetWindowSize(render.window(), 1000, 800);
+  ASSERT_TRUE(render.PumpEvents(nullptr));
+  engine.RunFrame(1.0f / 60);
+  const Letterbox box = FitAspect(1000, 800);
+  ASSERT_LT(box.width, 1000) << "bars at the sides";
+  const Image screen = render.ReadScreen();
+  ASSERT_EQ(screen.width(), box.width);
+  EXPECT_EQ(screen.At(box.width - 5, 5), (Rgba8{0, 255, 0, 255})) << "the corner is laid out on the new screen";
+
+  const int pictureRight = box.x + box.width;
+  const Vec2 onCorner = render.WindowToScreen(pictureRight - 5, box.y + 5);
+  EXPECT_TRUE(IsPointerOverUI(engine.world(), onCorner)) << "a click where the corner shows lands on it";
+  const Vec2 inTheBar = render.WindowToScreen(pictureRight + 20, box.y + 5);
+  EXPECT_FALSE(IsPointerOverUI(engine.world(), inTheBar));
+  const Vec2 whereItWas = render.WindowToScreen(995, 5);  // the old corner's place in the old framing
+  EXPECT_FALSE(IsPointerOverUI(engine.world(), whereItWas));
 }
 
 }  // namespace
