@@ -14,7 +14,9 @@ engine::Object& AddCanvas(engine::Scene& scene, const std::string& name, int sor
   auto& canvas = object.AddComponent<engine::Canvas>();
   canvas.sortingOrder = sortingOrder;
   canvas.referenceResolution = {1080.0f, 1920.0f};
-  canvas.matchWidthOrHeight = 0.0f;
+  // Matched on width on every phone (they are all 9:16 or taller); a wider screen, a landscape
+  // one too, fits the whole layout on its height instead of cutting it off.
+  canvas.screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
   object.AddComponent<engine::RectTransform>();
   return object;
 }

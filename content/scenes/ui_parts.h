@@ -53,7 +53,8 @@ std::function<void()> Call(T& target, void (T::*operation)(), std::function<void
   };
 }
 
-/// A screen-space canvas on the 1080x1920 reference, matched on width.
+/// A screen-space canvas on the 1080x1920 reference, expanded so the whole reference fits (on a
+/// 9:16 or taller screen that is matching its width).
 engine::Object& AddCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
 /// A plain UI element (RectTransform only) under `parent`.
 engine::Object& AddElement(engine::Object& parent, const std::string& name, const UiPlace& place);

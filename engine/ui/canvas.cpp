@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/services.h"
@@ -16,6 +17,11 @@ float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
+float Canvas::ExpandFactorFor(Vec2 screen, Vec2 reference) {
+  if (reference.x <= 0.0f || reference.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
+  return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 Vec2 ScreenPixelSize(const ServiceRegistry& services) {
   const Screen* screen = services.Find<Screen>();
   const Screen fallback;
@@ -25,6 +31,7 @@ Vec2 ScreenPixelSize(const ServiceRegistry& services) {
 
 float Canvas::scaleFactor() const {
   if (scaleMode == ScaleMode::ConstantPixelSize) return 1.0f;
+  if (screenMatchMode == ScreenMatchMode::Expand) return ExpandFactorFor(screenSize(), referenceResolution);
   return ScaleFactorFor(screenSize(), referenceResolution, matchWidthOrHeight);
 }
 

@@ -4,7 +4,8 @@
 // The canvas's rectangle is the whole screen measured in canvas units. Scaling with the screen
 // size, one canvas unit is one pixel at the reference resolution; on another screen the scale
 // blends (geometrically) between matching the width (0) and matching the height (1), so a layout
-// made for 1080x1920 keeps its proportions on every phone.
+// made for 1080x1920 keeps its proportions on every phone; or it expands, so the whole reference
+// fits on any screen, a landscape one too, and the canvas grows along the screen's longer side.
 
 #include "engine/base/math.h"
 #include "engine/object/component.h"
@@ -25,7 +26,13 @@ class Canvas : public Component {
 
   int sortingOrder = 0;  ///< higher canvases draw on top and receive taps first
   ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+  enum class ScreenMatchMode {
+    MatchWidthOrHeight,  ///< blend as matchWidthOrHeight says
+    Expand,              ///< the smaller of the width and height matches: the reference always fits
+  };
+
   Vec2 referenceResolution{1080.0f, 1920.0f};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.0f;  ///< 0 matches the width, 1 the height, between blends
 
   /// Screen pixels per canvas unit on the current screen.
@@ -36,6 +43,8 @@ class Canvas : public Component {
 
   /// The scale factor for a screen and reference resolution; `match` as matchWidthOrHeight.
   static float ScaleFactorFor(Vec2 screen, Vec2 reference, float match);
+  /// The scale factor that fits the whole reference on the screen.
+  static float ExpandFactorFor(Vec2 screen, Vec2 reference);
   /// True when no canvas sits above this one: it is drawn and sorted on its own.
   bool isRootCanvas() const;
 };

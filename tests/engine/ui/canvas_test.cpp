@@ -34,6 +34,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"WideScreenHalfway", {540, 1920}, 0.5f, 0.70710678f}),
     [](const auto& info) { return info.param.name; });
 
+TEST(Canvas, ExpandingFitsTheWholeReferenceOnTallWideAndLandscapeScreens) {
+  struct Case {
+    const char* name;
+    Vec2 screen;
+    float expectedFactor;
+  };
+  const Case cases[] = {
+      {"tall phone: its width", {1080, 2220}, 1.0f},
+      {"wider than 9:16: its height", {1200, 2000}, 2000.0f / 1920.0f},
+      {"landscape: its height", {1920, 1080}, 1080.0f / 1920.0f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(Canvas::ExpandFactorFor(c.screen, {1080, 1920}), c.expectedFactor, 1e-5f) << c.name;
+  }
+}
+
 TEST(Canvas, ItsSizeAndRectsFollowTheScreenItIsShownOn) {
   for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{540, 1110}}) {
     Engine engine;
