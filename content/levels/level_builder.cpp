@@ -10,6 +10,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/elements/painting.h"
+#include "game/vehicles/player_control.h"
 
 namespace game::content {
 namespace {
@@ -114,6 +116,7 @@ struct Builder {
         renderer.outlineColor = *data.outline;
         renderer.outlineWidth = 0.08f;
       }
+      if (data.layer == game::PlayerControl::kHeadHurtingLayer) game::MarkHurtsHead(renderer);
     }
     AddBody(object, data);
     AddCollider(object, data);

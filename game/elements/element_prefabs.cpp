@@ -1,5 +1,8 @@
 #include "game/elements/element_prefabs.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/object/object.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
@@ -11,6 +14,7 @@
 #include "game/elements/painting.h"
 #include "game/elements/pressure_plates.h"
 #include "game/presentation/auto_rotate.h"
+#include "game/state/palette.h"
 
 namespace game {
 namespace {
@@ -34,6 +38,31 @@ void BuildPlate(engine::Object& root) {
                                                  {kPlateSize.x / 2, -kPlateSize.y / 2},
                                                  {kPlateSize.x / 2, 0.0f},
                                                  {-kPlateSize.x / 2, 0.0f}});
+}
+
+/// A pencil crossed out, `size` across, in the middle of a no-draw zone: drawing is not allowed here.
+void AddNoDrawIcon(engine::Object& zone, float size) {
+  engine::Object& icon = zone.CreateChild("NoDrawIcon");
+  const float s = size / 2;  // the sign's outer radius
+  engine::AddSprite(icon, engine::Sprite::Circle(s), {1.0f, 1.0f, 1.0f, 0.7f}, 3);
+  engine::Object& pencil = icon.CreateChild("Pencil");
+  pencil.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+  const float w = 0.26f * s, body = 0.9f * s, tip = 0.36f * s;  // along the pencil, from its tip at the left
+  const engine::Color ink = palette::kInk;
+  auto part = [&](const char* name, std::vector<engine::Vec2> outline, engine::Color color) {
+    Outline(engine::AddSprite(pencil.CreateChild(name), engine::Sprite::Polygon(std::move(outline)), color, 4), ink, 0.05f);
+  };
+  const float left = -(body + tip) / 2;
+  part("Wood", {{left, 0.0f}, {left + tip, -w}, {left + tip, w}}, {0.96f, 0.84f, 0.62f, 1.0f});
+  part("Lead", {{left, 0.0f}, {left + tip * 0.4f, -w * 0.4f}, {left + tip * 0.4f, w * 0.4f}}, ink);
+  part("Body", {{left + tip, -w}, {left + tip + body * 0.8f, -w}, {left + tip + body * 0.8f, w}, {left + tip, w}}, kGold);
+  part("Eraser", {{left + tip + body * 0.8f, -w}, {-left, -w}, {-left, w}, {left + tip + body * 0.8f, w}},
+       {0.96f, 0.55f, 0.62f, 1.0f});
+  const engine::Color red{0.85f, 0.12f, 0.12f, 1.0f};
+  engine::AddSprite(icon.CreateChild("Ring"), Ring(s, 0.8f * s), red, 5);
+  engine::Object& bar = icon.CreateChild("Bar");
+  bar.transform().SetLocalEulerAngles({0.0f, 0.0f, -45.0f});
+  engine::AddSprite(bar, engine::Sprite::RoundedRect({1.7f * s, 0.2f * s}, 0.05f * s), red, 5);
 }
 
 }  // namespace
@@ -89,6 +118,7 @@ engine::Prefab NoDrawZonePrefab(engine::Vec2 size) {
   return engine::Prefab("noDrawZone", [size](engine::Object& root) {
     auto& area = engine::AddSprite(root, engine::Sprite::RoundedRect(size, 0.2f), {0.9f, 0.2f, 0.2f, 0.3f}, 2);
     Outline(area, {0.75f, 0.1f, 0.1f, 0.9f}, 0.08f);
+    AddNoDrawIcon(root, std::clamp(0.45f * std::min(size.x, size.y), 1.0f, 2.6f));
     auto& trigger = root.AddComponent<engine::BoxCollider2D>();
     trigger.SetSize(size);
     trigger.SetTrigger(true);

@@ -1,8 +1,8 @@
 #pragma once
 // The templates of the level elements, drawn as vector shapes so they read at phone size:
 // a round gold coin with a dark outline and a shine, a gold key, flat pressure plates that look
-// pressed once stepped on, and the hatched red no-draw area. Level files add them by kind; the
-// kind then sets the element's settings on the built component.
+// pressed once stepped on, and the pale red no-draw area with its crossed-out pencil. Level files
+// add them by kind; the kind then sets the element's settings on the built component.
 
 #include "engine/base/math.h"
 #include "engine/object/prefab.h"

@@ -48,7 +48,7 @@ Sprite Star(int points, float outer, float inner) {
 }
 
 /// A flame `width` wide at its round bottom (at the origin) and `height` tall to its tip.
-Sprite Flame(float width, float height) {
+std::vector<Vec2> FlameOutline(float width, float height) {
   constexpr int kSteps = 12;
   std::vector<Vec2> outline;
   auto side = [&](float sign, int step) {
@@ -57,27 +57,12 @@ Sprite Flame(float width, float height) {
   };
   for (int step = 0; step <= kSteps; ++step) side(1.0f, step);
   for (int step = kSteps - 1; step > 0; --step) side(-1.0f, step);
-  return Sprite::Polygon(std::move(outline));
+  return outline;
 }
 
 /// A rectangle from x = 0 to 1, `height` tall around the x axis: a beam grows from its start.
 Sprite BeamBand(float height) {
   return Sprite::Polygon({{0.0f, -height / 2}, {1.0f, -height / 2}, {1.0f, height / 2}, {0.0f, height / 2}});
-}
-
-/// A ring between `outer` and `inner`, as one outline cut open along the x axis.
-Sprite Ring(float outer, float inner) {
-  constexpr int kSteps = 40;
-  std::vector<Vec2> outline;
-  for (int i = 0; i <= kSteps; ++i) {
-    const float angle = 2.0f * engine::kPi * static_cast<float>(i) / kSteps;
-    outline.emplace_back(outer * std::cos(angle), outer * std::sin(angle));
-  }
-  for (int i = kSteps; i >= 0; --i) {
-    const float angle = 2.0f * engine::kPi * static_cast<float>(i) / kSteps;
-    outline.emplace_back(inner * std::cos(angle), inner * std::sin(angle));
-  }
-  return Sprite::Polygon(std::move(outline));
 }
 
 /// A rounded rock `size` wide: eight corners at uneven distances from its middle.
@@ -90,21 +75,6 @@ std::vector<Vec2> RockOutline(float size) {
     corners.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
   }
   return corners;
-}
-
-/// Spikes `size` wide and tall standing on the x axis, on a thin common base.
-std::vector<Vec2> SpikesOutline(Vec2 size) {
-  const int teeth = std::max(1, static_cast<int>(std::lround(size.x / 0.4f)));
-  const float tooth = size.x / static_cast<float>(teeth);
-  const float base = 0.15f * size.y;
-  const float left = -size.x / 2;
-  std::vector<Vec2> outline{{left, 0.0f}, {-left, 0.0f}, {-left, base}};
-  for (int i = teeth - 1; i >= 0; --i) {
-    outline.emplace_back(left + (static_cast<float>(i) + 0.5f) * tooth, size.y);
-    if (i > 0) outline.emplace_back(left + static_cast<float>(i) * tooth, base);
-  }
-  outline.emplace_back(left, base);
-  return outline;
 }
 
 void AddFlicker(Object& object, float amount, float rate, float phase) {
@@ -164,14 +134,19 @@ void BuildFire(Object& root, Vec2 size) {
       {"FlameMiddle", 0.62f, 0.7f, {0.98f, 0.6f, 0.16f, 1.0f}, 9, 1.7f},
       {"FlameInner", 0.34f, 0.44f, {1.0f, 0.9f, 0.42f, 1.0f}, 10, 3.1f},
   };
+  const Vec2 flameFoot{0.0f, bottom + 0.08f};
   for (const Tongue& t : tongues) {
-    Object& flame = Part(root, t.name, {0.0f, bottom + 0.08f});
-    auto& look = engine::AddSprite(flame, Flame(size.x * t.width, size.y * t.height), t.color, t.order);
+    Object& flame = Part(root, t.name, flameFoot);
+    auto& look = engine::AddSprite(flame, Sprite::Polygon(FlameOutline(size.x * t.width, size.y * t.height)), t.color, t.order);
     if (t.order == 8) Outline(look, {0.48f, 0.1f, 0.05f, 1.0f}, kEdge);
     AddFlicker(flame, 0.1f, 9.0f + t.phase, t.phase);
   }
-  auto& area = root.AddComponent<engine::BoxCollider2D>();
-  area.SetSize(size);
+  // The fire burns only where its outer flame is drawn: a car on the rim beside the tips is safe.
+  const Tongue& outer = tongues[0];
+  std::vector<Vec2> burning = FlameOutline(size.x * outer.width, size.y * outer.height);
+  for (Vec2& point : burning) point += flameFoot;
+  auto& area = root.AddComponent<engine::PolygonCollider2D>();
+  area.SetPath(std::move(burning));
   area.SetTrigger(true);
   root.AddComponent<Fire>();
 }
@@ -221,23 +196,54 @@ void BuildStone(Object& root, float size) {
   root.AddComponent<Stone>().explosion = ExplosionPrefab();
 }
 
+/// The part of the band from x = `from` to x = `from` + `width`, slanted by `slant` over its
+/// height from `low` to `high`, that lies between x = ±`half`: one stripe of a warning band.
+std::vector<Vec2> Stripe(float from, float width, float slant, float low, float high, float half) {
+  const Vec2 corners[] = {{from, low}, {from + width, low}, {from + width + slant, high}, {from + slant, high}};
+  std::vector<Vec2> clipped(std::begin(corners), std::end(corners));
+  // Cut by each side in turn (a convex shape against a half-plane stays convex).
+  for (float side : {-1.0f, 1.0f}) {
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < clipped.size(); ++i) {
+      const Vec2 a = clipped[i], b = clipped[(i + 1) % clipped.size()];
+      const bool aIn = side * a.x <= half, bIn = side * b.x <= half;
+      if (aIn) kept.push_back(a);
+      if (aIn != bIn) kept.emplace_back(side * half, a.y + (b.y - a.y) * (side * half - a.x) / (b.x - a.x));
+    }
+    clipped = std::move(kept);
+  }
+  return clipped;
+}
+
 void BuildSpikePlate(Object& root, Vec2 spikes) {
   const Vec2 plate{spikes.x, kSpikePlateHeight};
   Outline(engine::AddSprite(root, Sprite::RoundedRect(plate, 0.08f), {0.55f, 0.59f, 0.67f, 1.0f}, 6), kSteelInk, 0.06f);
   root.AddComponent<engine::BoxCollider2D>().SetSize(plate);
-  // Slits where the spikes come out, low enough to show on the pressed plate too.
-  const int slits = std::max(1, static_cast<int>(std::lround(spikes.x / 0.4f)));
-  const Sprite slit = Sprite::RoundedRect({0.16f, 0.06f}, 0.03f);
-  for (int i = 0; i < slits; ++i) {
-    const float x = -spikes.x / 2 + (static_cast<float>(i) + 0.5f) * spikes.x / static_cast<float>(slits);
-    engine::AddSprite(Part(root, "Slit" + std::to_string(i), {x, -0.05f}), slit, kSteelInk, 7);
+  // Yellow and black warning stripes along the plate, low enough to show on the pressed plate too.
+  const float half = plate.x / 2 - 0.06f, low = -0.13f, high = -0.02f;
+  engine::AddSprite(Part(root, "Warning", {0.0f, (low + high) / 2}), Sprite::RoundedRect({2 * half, high - low}, 0.02f),
+                    kWarningYellow, 7);
+  constexpr float kStripe = 0.14f;
+  int stripe = 0;
+  for (float x = -half - 2 * kStripe; x < half; x += 2 * kStripe) {
+    const std::vector<Vec2> band = Stripe(x, kStripe, kStripe, low, high, half);
+    if (band.size() >= 3) {
+      engine::AddSprite(Part(root, "Stripe" + std::to_string(stripe++), {0.0f, 0.0f}), Sprite::Polygon(band), kSteelInk, 8);
+    }
   }
+  // The spikes' tips peek over the plate's edge: what waits inside shows before it springs.
+  const Vec2 tips{spikes.x - 0.1f, 0.42f};
+  Outline(engine::AddSprite(Part(root, "Tips", {0.0f, 0.0f}), Sprite::Polygon(SpikesOutline(tips)), kSteel, 4),
+          kSteelInk, 0.05f);
 
   Object& teeth = Part(root, "Spikes", {0.0f, 0.0f});
   teeth.SetTag("sharpObject");
   const std::vector<Vec2> outline = SpikesOutline(spikes);
-  Outline(engine::AddSprite(teeth, Sprite::Polygon(outline), {0.86f, 0.88f, 0.93f, 1.0f}, 5), kSteelInk, 0.06f);
-  teeth.AddComponent<engine::PolygonCollider2D>().SetPath(outline);
+  Outline(engine::AddSprite(teeth, Sprite::Polygon(outline), kSteel, 5), kSteelInk, 0.06f);
+  auto& sharp = teeth.AddComponent<engine::PolygonCollider2D>();
+  sharp.SetPath(outline);
+  sharp.SetTrigger(true);
+  teeth.AddComponent<Spikes>();
   teeth.SetActive(false);
 
   auto& trap = root.AddComponent<sharpObstacle>();

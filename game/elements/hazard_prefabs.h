@@ -1,9 +1,10 @@
 #pragma once
 // The hazards' templates, flat vector shapes with dark outlines that read at phone size: a round
 // black bomb with its fuse and spark, flickering flames over logs, a laser emitter with its red
-// beam, a grey stone, and a steel spike plate whose spikes wait hidden until it is pressed. Bombs
-// and stones carry the explosion burst. Level files add them by kind; the kind then sets the
-// hazard's settings on the built component.
+// beam, a grey stone, and a steel spike plate with warning stripes whose spikes wait inside it,
+// their tips peeking out, until it is pressed. Bombs and stones carry the explosion burst. Level
+// files add them by kind; the kind then sets the hazard's settings on the built component. What
+// kills is drawn where it kills: the fire's trigger is its outer flame, the spikes' their outline.
 //
 // The laser is an emitter body (kinematic, never released) holding two parts tagged "obstacle",
 // so that a stone breaks on them: the housing, and the beam ("Beam", the Laser's `laser`), whose
@@ -22,7 +23,7 @@ inline constexpr float kSpikePlateHeight = 0.3f;  ///< unpressed; the pressed lo
 /// A Bomb on a static body: a solid circle with a trigger a little larger around it, so that the
 /// bomb goes off before anything merely pushes it.
 engine::Prefab BombPrefab();
-/// Fire on a trigger box of `size`, centred on the object.
+/// Fire filling an area of `size`, centred on the object; its trigger is the outer flame's outline.
 engine::Prefab FirePrefab(engine::Vec2 size);
 /// A Laser pointing along the object's x axis, its beam one unit long and not growing.
 engine::Prefab LaserPrefab();

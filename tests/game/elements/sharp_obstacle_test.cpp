@@ -71,5 +71,26 @@ TEST_F(SpikePlateTest, TheDrawnLineFallingOnThePlateLetsTheSpikesOutBeforeTheCar
   EXPECT_FALSE(car->GetComponent<CarControllerDB>()->isCarLose);
 }
 
+TEST_F(SpikePlateTest, ALineLyingOverTheSpikesSinksThroughThemAndTheCarOnItStillBreaks) {
+  Handle<Object> car, line;
+  Load([&](engine::Scene& scene) {
+    AddPlate(scene);
+    car = &AddCar(scene, {-2.5f, 1.0f});
+    // An accepted line lying across the plate: a loose plank tagged "line".
+    line = &AddBody(scene, "Line", "line", {0.0f, 0.2f}, engine::RigidbodyType2D::Dynamic);
+    line->GetComponent<engine::BoxCollider2D>()->SetSize({6.0f, 0.2f});
+  });
+  Frames(60);
+  ExpectSprung(true);
+  EXPECT_LT(line->transform().position().y, -0.3f) << "the line lies on the ground, the spikes through it";
+  EXPECT_FALSE(car->GetComponent<CarControllerDB>()->isCarLose);
+
+  Fall(*car);
+  car->GetComponent<engine::Rigidbody2D>()->SetVelocity({4.0f, 0.0f});
+  ASSERT_TRUE(FramesUntil([&] { return car->GetComponent<CarControllerDB>()->isCarLose; }, 120))
+      << "the car driving along the line meets the spikes";
+  EXPECT_TRUE(line->activeSelf()) << "the line itself is not hurt";
+}
+
 }  // namespace
 }  // namespace game
