@@ -26,6 +26,8 @@ struct ComponentKind {
   // the <name> <targetRole> "<object>" <targetVerb> "<target>", which has no <targetKind> component
   std::string_view targetRole = "plate";
   std::string_view targetVerb = "switches";
+  /// What the kind asks of the object carrying it (its shape, body, tag), or nothing.
+  std::function<void(const LevelObject& object, const game::JsonFields& settings)> checkObject = nullptr;
 };
 
 /// Coins, keys, fading groups, plates, motion, the no-draw zone, hide-on-start.
@@ -36,6 +38,8 @@ std::vector<ComponentKind> HazardKinds();
 std::vector<ComponentKind> TeleportKinds();
 /// The enemy car and the stick figures.
 std::vector<ComponentKind> FigureKinds();
+/// Crates, balls, planks and see-saws.
+std::vector<ComponentKind> PropKinds();
 
 // Helpers for the kinds' settings.
 

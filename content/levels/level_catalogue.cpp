@@ -18,7 +18,7 @@ using engine::Object;
 const std::vector<ComponentKind>& ComponentKinds() {
   static const std::vector<ComponentKind> kinds = [] {
     std::vector<ComponentKind> all;
-    for (auto family : {ElementKinds, HazardKinds, TeleportKinds, FigureKinds}) {
+    for (auto family : {ElementKinds, HazardKinds, TeleportKinds, FigureKinds, PropKinds}) {
       for (ComponentKind& kind : family()) all.push_back(std::move(kind));
     }
     return all;
@@ -65,6 +65,7 @@ void CheckReferences(const std::vector<LevelObject>& objects,
         }
       }
       const ComponentKind* kind = FindKind(component.kind);
+      if (kind && kind->checkObject) kind->checkObject(object, component.settings);
       if (!kind || kind->targetKind.empty()) continue;
       const std::string target = component.settings.String(kind->targetField);
       const LevelObject& switched = *byName.at(target);
@@ -82,8 +83,8 @@ void CheckReferences(const std::vector<LevelObject>& objects,
 }
 
 /// What a single component cannot see: every plate's target carries the component the plate
-/// switches (and every entrance's teleporter a teleporter), and every piece of a fading group has
-/// a shape.
+/// switches (and every entrance's teleporter a teleporter), every piece of a fading group has
+/// a shape, and the object carrying a kind is what the kind asks of it.
 void CheckElementReferences(const LevelFile& level) {
   std::unordered_map<std::string, const LevelObject*> byName;
   Collect(level.objects, byName);

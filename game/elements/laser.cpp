@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/collision2d.h"
 #include "engine/time/time.h"
+#include "game/elements/prop.h"
 #include "game/state/constants.h"
 #include "game/vehicles/car_controller_db.h"
 
@@ -19,7 +20,7 @@ void Laser::Update() {
 void Laser::OnCollisionEnter2D(const engine::Collision2D& collision) {
   const engine::Object* other = collision.gameObject;
   if (!other) return;
-  if (other->CompareTag("obstacle")) {
+  if (other->CompareTag("obstacle") || other->GetComponent<Prop>()) {
     engine::Log::Info("collided with obstacle");
     fireLaser = false;
     if (engine::Object* beam = laser.get(); beam && beam->childCount() > 0) beam->child(0).SetActive(false);

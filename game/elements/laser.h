@@ -2,7 +2,7 @@
 // A laser of a level: an emitter whose beam grows along its own local x axis while `fireLaser`
 // is set (authored, or raised by a TriggerLaser plate), by `speedMultiplier` of its x scale per
 // second, until an obstacle stops it.
-//   a solid contact with an object tagged "obstacle": "collided with obstacle" is logged, the beam
+//   a solid contact with an object tagged "obstacle" or a prop: "collided with obstacle" is logged, the beam
 //     stops growing, keeps its length and loses its glow (the beam's first child)
 //   a solid contact with an object tagged "car" while the level is not complete: the car's
 //     destruction starts on the laser and "Laser destroy call" is logged; after the win flag the

@@ -2,12 +2,14 @@
 // switches its laser, and a bad setting or a plate whose target is no laser is an error naming
 // the file and the place.
 
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
+#include "engine/physics/polygon_collider2d.h"
 #include "game/elements/bomb.h"
 #include "game/elements/fire.h"
 #include "game/elements/laser.h"
@@ -48,9 +50,12 @@ TEST_F(LevelElementsTest, EachHazardKindBuildsItsHazardWithItsSettings) {
   EXPECT_NE(TriggerCircle(at("Bomb1")), nullptr);
 
   ASSERT_NE(at("Fire1").GetComponent<game::Fire>(), nullptr);
-  auto* area = at("Fire1").GetComponent<engine::BoxCollider2D>();
+  auto* area = at("Fire1").GetComponent<engine::PolygonCollider2D>();
   EXPECT_TRUE(area->isTrigger());
-  EXPECT_EQ(area->size(), engine::Vec2(2, 1));
+  for (engine::Vec2 point : area->points()) {
+    EXPECT_LE(std::abs(point.x), 1.0f) << "the flames burn within the fire's 2 by 1 area";
+    EXPECT_LE(std::abs(point.y), 0.5f);
+  }
 
   auto* laser = at("Laser1").GetComponent<game::Laser>();
   ASSERT_NE(laser, nullptr);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/elements/hazard_prefabs.h"
+#include "game/elements/prop_prefabs.h"
 #include "tests/game/elements/hazard_fixture.h"
 
 namespace game::testing {
@@ -48,7 +49,7 @@ TEST_F(LaserTest, TheBeamGrowsAlongItsOwnXAxisBySpeedTimesGameTimeOnlyWhileFirin
 
 struct BeamCase {
   std::string name;
-  bool obstacleBetween;  ///< a loose box tagged "obstacle" stands between the laser and the car
+  enum class Blocker { None, Obstacle, Prop } between;  ///< a loose box tagged "obstacle", or a released crate
   bool levelComplete;
   bool carLost;
 };
@@ -63,9 +64,11 @@ TEST_P(BeamTest, TheBeamGrowsTowardTheCarAndBreaksItOnlyIfItTouchesItBeforeTheWi
   LoadLevel(
       [&](engine::Scene& scene) {
         AddLaser(scene, {-6.0f, kGroundTop + 0.45f}, 0.0f, 4.0f);
-        if (c.obstacleBetween) {
+        if (c.between == BeamCase::Blocker::Obstacle) {
           obstacle = &Box(scene, "Crate", "obstacle", {-2.0f, kGroundTop + 0.5f}, {1.0f, 1.0f});
           obstacle->AddComponent<engine::Rigidbody2D>();
+        } else if (c.between == BeamCase::Blocker::Prop) {
+          Release(Place(scene, CratePrefab({1.0f, 1.0f}, 2.0f), {-2.0f, kGroundTop + 0.5f}));
         }
       },
       {2.0f, kGroundTop + 0.45f});
@@ -75,8 +78,9 @@ TEST_P(BeamTest, TheBeamGrowsTowardTheCarAndBreaksItOnlyIfItTouchesItBeforeTheWi
 
   EXPECT_EQ(Lost(), c.carLost);
   EXPECT_EQ(LinesOf("Laser destroy call") > 0, c.carLost);
-  EXPECT_EQ(glow().activeSelf(), !c.obstacleBetween) << "the glow goes when an obstacle stops the beam";
-  if (c.obstacleBetween) {
+  const bool blocked = c.between != BeamCase::Blocker::None;
+  EXPECT_EQ(glow().activeSelf(), !blocked) << "the glow goes when an obstacle stops the beam";
+  if (blocked) {
     EXPECT_FALSE(laser_->fireLaser);
     EXPECT_GE(LinesOf("collided with obstacle"), 1);
     const float length = beam().transform().localScale().x;
@@ -87,9 +91,10 @@ TEST_P(BeamTest, TheBeamGrowsTowardTheCarAndBreaksItOnlyIfItTouchesItBeforeTheWi
 }
 
 INSTANTIATE_TEST_SUITE_P(Beams, BeamTest,
-                         ::testing::Values(BeamCase{"BlockedByAnObstacle", true, false, false},
-                                           BeamCase{"ReachingTheCar", false, false, true},
-                                           BeamCase{"ReachingTheCarAfterTheWin", false, true, false}),
+                         ::testing::Values(BeamCase{"BlockedByAnObstacle", BeamCase::Blocker::Obstacle, false, false},
+                                           BeamCase{"BlockedByAReleasedCrate", BeamCase::Blocker::Prop, false, false},
+                                           BeamCase{"ReachingTheCar", BeamCase::Blocker::None, false, true},
+                                           BeamCase{"ReachingTheCarAfterTheWin", BeamCase::Blocker::None, true, false}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
