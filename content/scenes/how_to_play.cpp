@@ -87,7 +87,7 @@ std::vector<std::shared_ptr<const engine::Texture>> HowToPlayPictures() {
 
 game::startLevelAnimation& AddHowToPlay(engine::Scene& scene, engine::Object& canvas) {
   constexpr Vec2 kCardSize{640, 450};
-  constexpr Vec2 kClearOfTheGift{30, 0};
+  constexpr Vec2 kClearOfTheGift{50, 0};
   engine::Object& animation = AddElement(canvas, "HowToPlayAnimation", {{0.5f, 0.72f}, kClearOfTheGift, kCardSize});
   animation.AddComponent<engine::CanvasGroup>().blocksRaycasts = false;
   engine::Object& card = AddPoppingCard(animation, "HowToPlayCard", kCardSize);

@@ -37,7 +37,7 @@ struct CoinCounter {
 /// A dark counter with a gold coin icon and the number beside it.
 CoinCounter AddCoinCounter(Object& parent, const std::string& name, const std::string& textName) {
   Object& counter = AddPanel(parent, name, kCoinCounterPlace, palette::kInk);
-  Object& icon = AddSpinningCoin(counter, name + "Icon", {{0.0f, 0.5f}, kCoinIconAt, {70, 70}}).gameObject();
+  Object& icon = AddSpinningCoin(counter, name + "Icon", {{0.0f, 0.5f}, kCoinIconAt, {70, 70}});
   return {counter, icon, AddLabel(counter, textName, {{0.5f, 0.5f}, {30, 0}, {180, 100}}, "0", 64, palette::kPaper)};
 }
 

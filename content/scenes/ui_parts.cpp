@@ -94,10 +94,18 @@ engine::UiImage& AddCoin(engine::Object& parent, const std::string& name, const 
   return coin;
 }
 
-engine::UiImage& AddSpinningCoin(engine::Object& parent, const std::string& name, const UiPlace& place) {
-  engine::UiImage& coin = AddCoin(parent, name, place);
-  coin.gameObject().AddComponent<game::AutoRotate>().RotationSpeed = {0.0f, game::kCoinSpinDegreesPerSecond, 0.0f};
-  return coin;
+engine::Object& AddSpinningCoin(engine::Object& parent, const std::string& name, const UiPlace& place) {
+  engine::Object& holder = AddElement(parent, name, place);
+  const engine::Vec2 size = place.size;
+  auto& rim = AddElement(holder, name + "Rim", {{0.5f, 0.5f}, {0, 0}, {size.x * 0.16f, size.y}}).AddComponent<engine::UiImage>();
+  rim.color = game::kDarkGold;
+  rim.cornerRadius = size.x * 0.08f;
+  rim.raycastTarget = false;
+  AddCoin(holder, name + "Face", {{0.5f, 0.5f}, {0, 0}, size})
+      .gameObject()
+      .AddComponent<game::AutoRotate>()
+      .RotationSpeed = {0.0f, game::kCoinSpinDegreesPerSecond, 0.0f};
+  return holder;
 }
 
 engine::Text& AddLabel(engine::Object& parent, const std::string& name, const UiPlace& place, const std::string& text,

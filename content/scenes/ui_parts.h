@@ -74,9 +74,10 @@ engine::UiImage& AddDisc(engine::Object& parent, const std::string& name, const 
                          engine::Color outline);
 /// A gold coin filling `place`: the picture of coins on every counter and in every coin flight.
 engine::UiImage& AddCoin(engine::Object& parent, const std::string& name, const UiPlace& place);
-/// A gold coin that spins about its upright axis like the coins in the levels: the coin beside a
-/// counter or a reward, where the player's eye should go.
-engine::UiImage& AddSpinningCoin(engine::Object& parent, const std::string& name, const UiPlace& place);
+/// A gold coin that spins about its upright axis like the coins in the levels, over a still rim
+/// that shows while it is seen edge on: the coin beside a counter or a reward, where the player's
+/// eye should go. Returns the still holder of the rim and the face.
+engine::Object& AddSpinningCoin(engine::Object& parent, const std::string& name, const UiPlace& place);
 /// A bold label filling `place`.
 engine::Text& AddLabel(engine::Object& parent, const std::string& name, const UiPlace& place, const std::string& text,
                        float fontSize, engine::Color color = palette::kInk);

@@ -77,7 +77,10 @@ engine::Sprite KeyShape() {
 
 engine::Prefab CoinPrefab() {
   return engine::Prefab("coin", [](engine::Object& root) {
-    // The face spins about its upright axis; the trigger stays round and still on the root.
+    // The face spins about its upright axis over a still rim that shows while the face is seen
+    // edge on; the trigger stays round and still on the root.
+    engine::AddSprite(root.CreateChild("Rim"), engine::Sprite::RoundedRect({kCoinRadius * 0.3f, kCoinRadius * 2.0f}, kCoinRadius * 0.15f),
+                      kDarkGold, 9);
     engine::Object& face = root.CreateChild("Face");
     Outline(engine::AddSprite(face, engine::Sprite::Circle(kCoinRadius), kGold, 10), kDarkGold, 0.07f);
     AddShine(face, {-0.14f, 0.14f}, 0.11f, 10);
