@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/cars/car_design.h"
+#include "content/scenes/pictures.h"
 #include "content/scenes/ui_parts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -27,6 +28,7 @@ constexpr int kFlyingCoins = 6;
 constexpr std::array<const char*, 5> kZoneLabels{"x1", "x3", "x5", "x3", "x1"};
 constexpr float kZoneWidth = 128.0f;
 constexpr float kArrowSweepSeconds = 1.1f;
+constexpr engine::Vec2 kArrowPixels{50, 100};
 const engine::Color kZoneColours[] = {engine::Color::FromRgba8(0xF7D774FF), engine::Color::FromRgba8(0xFFB84DFF),
                                       engine::Color::FromRgba8(0x5CC28AFF), engine::Color::FromRgba8(0xFFB84DFF),
                                       engine::Color::FromRgba8(0xF7D774FF)};
@@ -85,6 +87,17 @@ void AddGiftBar(Object& card, game::LevelCompletePanel& rewards) {
   rewards.GiftCheckTab = tab;
 }
 
+/// A pointer standing over the zones, its head pointing down into the zone it will pick.
+std::shared_ptr<const engine::Texture> ArrowPicture() {
+  return PaintPicture(kArrowPixels, [](engine::Painter& p) {
+    const float w = kArrowPixels.x, h = kArrowPixels.y;
+    const std::array<engine::Vec2, 7> pointer{{{w * 0.36f, 4}, {w * 0.64f, 4}, {w * 0.64f, h * 0.52f}, {w - 4, h * 0.52f},
+                                               {w * 0.5f, h - 6}, {4, h * 0.52f}, {w * 0.36f, h * 0.52f}}};
+    p.FillPolygon(pointer, palette::kInk);
+    p.StrokePolyline(pointer, 5, palette::kPaper, true);
+  });
+}
+
 /// The multiplier bar under the coins: five zones, the sweeping arrow, the amount and GET.
 void AddMultiplier(Object& card, Object& coinsAnim) {
   Object& bar = AddElement(card, "MultiplierBar", {{0.5f, 0.5f}, {0, -200}, {5 * kZoneWidth, 200}});
@@ -99,9 +112,8 @@ void AddMultiplier(Object& card, Object& coinsAnim) {
     control.multiplierItems.emplace_back(label.gameObject().GetComponent<engine::RectTransform>());
   }
   Object& reference = AddElement(bar, "MultiplierReference", {{0.5f, 0.5f}, {0, 0}, {4, 4}});
-  Object& arrow = AddPanel(bar, "MultiplierArrow", {{0.5f, 0.5f}, {-2.5f * kZoneWidth + 10, 20}, {22, 130}},
-                           palette::kInk);
-  arrow.GetComponent<engine::UiImage>()->cornerRadius = 11.0f;
+  Object& arrow = AddPicture(bar, "MultiplierArrow", {{0.5f, 0.5f}, {-2.5f * kZoneWidth + 10, 62}, kArrowPixels},
+                             ArrowPicture());
   auto& sweep = arrow.AddComponent<game::MultiplierArrowMove>();
   sweep.time = kArrowSweepSeconds;
   sweep.endPosX = 2.5f * kZoneWidth - 10;
