@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/scenes/backgrounds.h"
 #include "content/scenes/daily_reward_panel.h"
 #include "content/scenes/flow_panels.h"
 #include "content/scenes/hint_parts.h"
@@ -69,6 +70,7 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   manager.generalGameSettings = &configuration->general;
   manager.unlockDataAsset = UnlockCatalogue();
   manager.storeDetailsPage = configuration->shell.links.storeDetailsPage;
+  AddBackground(scene, manager);
   engine::Object& replay = AddFlowInterface(scene, canvas, manager);
   AddPickupDisplays(canvas, manager);
   AddDailyReward(scene, canvas);

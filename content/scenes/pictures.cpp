@@ -128,7 +128,7 @@ void PaintChevron(Painter& p, Color ink, float direction) {
 
 }  // namespace
 
-std::shared_ptr<const engine::Texture> PaintPicture(Vec2 pixels, const std::function<void(Painter&)>& paint) {
+std::shared_ptr<engine::Texture> PaintPicture(Vec2 pixels, const std::function<void(Painter&)>& paint) {
   engine::Image image(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.data(), image.width(), image.height(), 32,
                                                             image.pitch(), SDL_PIXELFORMAT_RGBA32);

@@ -14,8 +14,7 @@
 namespace game::content {
 
 /// A transparent picture `pixels` big, painted by `paint` (painter pixels, origin top-left).
-std::shared_ptr<const engine::Texture> PaintPicture(engine::Vec2 pixels,
-                                                    const std::function<void(engine::Painter&)>& paint);
+std::shared_ptr<engine::Texture> PaintPicture(engine::Vec2 pixels, const std::function<void(engine::Painter&)>& paint);
 /// `sprite` centred and fitted into `pixels`, filled and outlined.
 std::shared_ptr<const engine::Texture> Picture(const engine::Sprite& sprite, engine::Color fill, engine::Color outline,
                                                engine::Vec2 pixels);

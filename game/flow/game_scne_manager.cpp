@@ -17,6 +17,7 @@
 #include "game/services/constant.h"
 #include "game/shell/audio_manager.h"
 #include "game/shell/toast.h"
+#include "game/shop/background_object.h"
 #include "game/state/constants.h"
 #include "game/state/preference_manager.h"
 #include "game/vehicles/car_controller_db.h"
@@ -297,7 +298,11 @@ void Game_scneManager::playClikAudio() {
 }
 
 void Game_scneManager::Applybackground() {
-  // The scene's background objects show the selected page once the page shop joins the game.
+  for (const auto& object : backgroundObjects) {
+    if (const engine::Object* background = object.get()) {
+      if (auto* shown = background->GetComponent<BackgroundObject>()) shown->ChangeBackground();
+    }
+  }
 }
 
 void Game_scneManager::stopTimeScale() { services().Get<engine::Time>().timeScale = 0.0f; }

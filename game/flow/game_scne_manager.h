@@ -78,6 +78,7 @@ class Game_scneManager : public SceneFlow {
   engine::Handle<engine::Object> secondLevelStartAnimation;  ///< level 2's tutorial overlay
   engine::Handle<engine::Object> level8Tutorial;             ///< level 8's tutorial overlay
   engine::Handle<TreasureRewards> treasureControl;  ///< the treasure room, opened at a start with three keys
+  std::vector<engine::Handle<engine::Object>> backgroundObjects;  ///< the scene's backgrounds, each with a BackgroundObject
 
   // Run-time state.
   engine::Handle<CarControllerDB> car;          ///< the player car, found 0.8 s after start-up
