@@ -1,6 +1,7 @@
 #include "content/scenes/item_pictures.h"
 
-#include <array>
+#include <cmath>
+#include <vector>
 
 #include "content/cars/car_design.h"
 #include "content/scenes/backgrounds.h"
@@ -15,7 +16,6 @@ namespace {
 
 using engine::Color;
 using engine::Painter;
-using engine::Rect;
 using engine::Vec2;
 
 constexpr Vec2 kItemPixels{320, 220};
@@ -25,12 +25,20 @@ ItemPicture CarPicture(const CarDesign& car) {
   return Picture(engine::Sprite::Polygon(body), car.bodyColor, palette::kInk, kItemPixels);
 }
 
-
+/// A hand-drawn looking stroke in the skin's colour, edged in ink, with round ends as the drawn
+/// line has them.
 ItemPicture LinePicture(Color ink) {
   return PaintPicture(kItemPixels, [ink](Painter& p) {
-    const std::array<Vec2, 5> stroke{{{30, 160}, {100, 70}, {170, 150}, {240, 60}, {290, 110}}};
-    p.StrokePolyline(stroke, 34, palette::kInk);
-    p.StrokePolyline(stroke, 24, ink);
+    std::vector<Vec2> stroke;
+    for (float x = 40; x <= 280; x += 6) {
+      stroke.push_back({x, 120 - 48 * std::sin((x - 40) / 240 * 1.6f * engine::kPi)});
+    }
+    auto draw = [&](float width, Color colour) {
+      p.StrokePolyline(stroke, width, colour);
+      for (Vec2 end : {stroke.front(), stroke.back()}) p.FillCircle(end, width * 0.5f, colour);
+    };
+    draw(36, palette::kInk);
+    draw(24, ink);
   });
 }
 
