@@ -31,7 +31,7 @@ ItemPicture LinePicture(Color ink) {
   return PaintPicture(kItemPixels, [ink](Painter& p) {
     std::vector<Vec2> stroke;
     for (float x = 40; x <= 280; x += 6) {
-      stroke.push_back({x, 120 - 48 * std::sin((x - 40) / 240 * 1.6f * engine::kPi)});
+      stroke.push_back({x, 110 - 52 * std::sin((0.25f + 1.5f * (x - 40) / 240) * engine::kPi)});
     }
     auto draw = [&](float width, Color colour) {
       p.StrokePolyline(stroke, width, colour);
