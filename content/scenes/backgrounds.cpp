@@ -58,6 +58,16 @@ struct SkyStop {
   Color color;
 };
 
+/// The colour of the gradient through `stops` (highest first) at height y, flat beyond the ends.
+Color SkyAt(std::span<const SkyStop> stops, float y) {
+  if (y >= stops.front().y) return stops.front().color;
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+    const SkyStop &upper = stops[i], &lower = stops[i + 1];
+    if (y >= lower.y) return engine::Lerp(upper.color, lower.color, (upper.y - y) / (upper.y - lower.y));
+  }
+  return stops.back().color;
+}
+
 /// Paints in world units (y up) onto a picture that shows the world window whose top-left
 /// corner is `topLeft`, at `pixelsPerUnit`.
 class Brush {
@@ -70,8 +80,8 @@ class Brush {
   float bottom() const { return topLeft_.y - size_.y; }
   Vec2 At(Vec2 world) const { return {(world.x - topLeft_.x) * scale_, (topLeft_.y - world.y) * scale_}; }
 
-  /// The whole picture in a gradient through `stops` (highest first), flat beyond the ends. It
-  /// is painted in rows of one colour each: flat fills cost far less than shaded triangles.
+  /// The whole picture in the gradient through `stops` (highest first): flat above and below
+  /// them, rows of one colour each between them (flat fills cost far less than shaded triangles).
   void Sky(std::span<const SkyStop> stops) {
     const float width = size_.x * scale_;
     auto band = [&](float fromY, float toY, Color color) {
@@ -79,13 +89,9 @@ class Brush {
       if (bottom > top) painter_.FillRoundedRect({0.0f, top, width, bottom - top}, 0.0f, color);
     };
     band(topLeft_.y, stops.front().y, stops.front().color);
-    for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
-      const SkyStop &upper = stops[i], &lower = stops[i + 1];
-      const float rowHeight = 1.0f / scale_;
-      for (float y = upper.y; y > lower.y; y -= rowHeight) {
-        const float t = (upper.y - y) / (upper.y - lower.y);
-        band(y, std::max(y - rowHeight, lower.y), engine::Lerp(upper.color, lower.color, t));
-      }
+    const float rowHeight = 1.0f / scale_;
+    for (float y = stops.front().y; y > stops.back().y; y -= rowHeight) {
+      band(y, std::max(y - rowHeight, stops.back().y), SkyAt(stops, y - 0.5f * rowHeight));
     }
     band(stops.back().y, bottom(), stops.back().color);
   }
@@ -196,8 +202,8 @@ void PaintCity(Brush& b) {
     b.Twinkle(at, 0.22f + 0.25f * Scatter(star, 3), Color::FromRgba8(0xFFFFFFE0));
   }
   // The crescent: the moon with a disc of the sky over its side.
-  b.Glow({-3.5f, 20.5f}, 1.9f, Rgb(0xFFF8E4), Rgb(0xFFFFFF));
-  b.Disc({-2.6f, 21.2f}, 1.6f, Rgb(0xDFD5F3));
+  b.Disc({-3.5f, 20.5f}, 1.9f, Rgb(0xFFF8E4));
+  b.Disc({-2.6f, 21.2f}, 1.6f, SkyAt(sky, 21.2f));
   // Two rows of towers: the far one taller and paler, the near one with windows. No tower
   // crosses the tile's edge, where the next tile begins its own row.
   auto skyline = [&b](int salt, float ground, float lowest, float tallest, Color wall, bool windows) {
