@@ -6,12 +6,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/elements/fade_group.h"
 #include "game/elements/laser.h"
+#include "game/elements/prop.h"
 #include "game/presentation/move_sample.h"
 #include "game/presentation/move_sample_once.h"
 
 namespace game {
 
-bool PressesPlates(std::string_view tag) { return tag == "car" || tag == "enemy_cars" || tag == "line"; }
+bool PressesPlates(const engine::Object& presser) {
+  return presser.CompareTag("car") || presser.CompareTag("enemy_cars") || presser.CompareTag("line") ||
+         presser.GetComponent<Prop>() != nullptr;
+}
 
 void ShowPressed(engine::Component& plate, const engine::Sprite& pressedLook) {
   if (auto* look = plate.GetComponent<engine::SpriteRenderer>()) look->sprite = pressedLook;
@@ -19,12 +23,12 @@ void ShowPressed(engine::Component& plate, const engine::Sprite& pressedLook) {
 }
 
 void PressurePlate::OnCollisionEnter2D(const engine::Collision2D& collision) {
-  if (!collision.gameObject || !PressedBy(collision.gameObject->tag())) return;
+  if (!collision.gameObject || !PressedBy(*collision.gameObject)) return;
   if (engine::Object* target = triggeredObject.get()) Switch(*target);
   ShowPressed(*this, obstacleBtnOn);
 }
 
-bool PressurePlate::PressedBy(std::string_view tag) const { return PressesPlates(tag); }
+bool PressurePlate::PressedBy(const engine::Object& presser) const { return PressesPlates(presser); }
 
 void TriggerAppear::Switch(engine::Object& target) {
   if (auto* group = target.GetComponent<Appear>()) group->turningSpriteOn = true;
@@ -40,12 +44,12 @@ void TriggerLaser::Switch(engine::Object& target) {
 
 void TriggerObstacle::OnCollisionEnter2D(const engine::Collision2D& collision) {
   engine::Log::Info("Colidded!!!");
-  if (collision.gameObject && PressedBy(collision.gameObject->tag())) engine::Log::Info("Inside check");
+  if (collision.gameObject && PressedBy(*collision.gameObject)) engine::Log::Info("Inside check");
   PressurePlate::OnCollisionEnter2D(collision);
 }
 
-bool TriggerObstacle::PressedBy(std::string_view tag) const {
-  return PressurePlate::PressedBy(tag) || tag == "obstacle";
+bool TriggerObstacle::PressedBy(const engine::Object& presser) const {
+  return PressurePlate::PressedBy(presser) || presser.CompareTag("obstacle");
 }
 
 void TriggerObstacle::Switch(engine::Object& target) {

@@ -1,7 +1,8 @@
 #pragma once
-// Pressure plates: pressed by the car, an enemy car or the drawn line (a solid contact with an
-// object tagged "car", "enemy_cars" or "line"), a plate switches one component on its target
-// object, shows its pressed look and turns its own box collider off, so it works once.
+// Pressure plates: pressed by the car, an enemy car, the drawn line or a prop (a solid contact
+// with an object tagged "car", "enemy_cars" or "line", or a released prop), a plate switches one
+// component on its target object, shows its pressed look and turns its own box collider off, so
+// it works once.
 //
 //   TriggerAppear        Appear.turningSpriteOn          the pieces fade in and become solid
 //   TriggerDisappear     Disappear.turningSpriteOff      the pieces fade out and stop being solid
@@ -10,8 +11,6 @@
 //                                                        pressed by objects tagged "obstacle")
 //   TriggerObstacleStop  MoveSample.stopMove             the shuttle goes home and stays
 
-#include <string_view>
-
 #include "engine/base/handle.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
@@ -19,8 +18,8 @@
 
 namespace game {
 
-/// What presses a plate: the car, an enemy car or the drawn line.
-bool PressesPlates(std::string_view tag);
+/// What presses a plate: the car, an enemy car, the drawn line or a prop (a crate dropped on it).
+bool PressesPlates(const engine::Object& presser);
 /// Shows `pressedLook` on the plate's own sprite and turns its box collider off: a plate works once.
 void ShowPressed(engine::Component& plate, const engine::Sprite& pressedLook);
 
@@ -33,8 +32,8 @@ class PressurePlate : public engine::Component {
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
  protected:
-  /// Objects with this tag press the plate.
-  virtual bool PressedBy(std::string_view tag) const;
+  /// This object presses the plate.
+  virtual bool PressedBy(const engine::Object& presser) const;
   /// Raises the flag of the target's component (nothing when it has none).
   virtual void Switch(engine::Object& target) = 0;
 };
@@ -60,7 +59,7 @@ class TriggerObstacle : public PressurePlate {
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
  protected:
-  bool PressedBy(std::string_view tag) const override;
+  bool PressedBy(const engine::Object& presser) const override;
   void Switch(engine::Object& target) override;
 };
 

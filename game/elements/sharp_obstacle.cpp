@@ -9,7 +9,7 @@
 namespace game {
 
 void sharpObstacle::OnCollisionEnter2D(const engine::Collision2D& collision) {
-  if (!collision.gameObject || !PressesPlates(collision.gameObject->tag())) return;
+  if (!collision.gameObject || !PressesPlates(*collision.gameObject)) return;
   ShowPressed(*this, obstacleBtnOn);
   if (engine::Object* spikes = sharpObjectChild.get()) spikes->SetActive(true);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A spike plate. Pressed by the car, an enemy car or the drawn line (a solid contact with an
-// object tagged "car", "enemy_cars" or "line"), it shows its pressed look, lets its spikes out
-// and turns its own box collider off, so it reacts once. The spikes carry the tag "sharpObject",
+// A spike plate. Pressed by the car, an enemy car, the drawn line or a prop (see PressesPlates),
+// it shows its pressed look, lets its spikes out and turns its own box collider off, so it reacts
+// once. The spikes carry the tag "sharpObject",
 // which breaks the car that touches them; a line dropped on the plate before the car arrives
 // leaves the spikes waiting for it.
 //
