@@ -105,6 +105,7 @@ struct Reader {
   std::set<std::string> names;                                 ///< every object name in the level
   std::vector<std::pair<std::string, JsonFields>> references;  ///< name referred to, where
   std::size_t dynamicBodies = 0;
+  std::size_t components = 0;
 
   /// `depth`: 1 for the level's own objects; `parent`: where the parent sits in the level.
   LevelObject ReadObject(const JsonFields& at, const Placement& parent, int depth) {
@@ -152,7 +153,12 @@ struct Reader {
     if (at.Has("body")) ReadBody(at.Object("body"), object);
     if (at.Has("stroke")) object.stroke = ReadStroke(at);
     if (at.Has("components")) {
-      for (const JsonFields& component : at.Array("components")) object.components.push_back(ReadComponent(component));
+      for (const JsonFields& component : at.Array("components")) {
+        if (++components > Limits::kMostComponents) {
+          component.Fail("the level has more than " + std::to_string(Limits::kMostComponents) + " components");
+        }
+        object.components.push_back(ReadComponent(component));
+      }
     }
     if (at.Has("children")) {
       const auto children = at.Array("children");

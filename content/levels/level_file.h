@@ -36,6 +36,7 @@ struct LevelLimits {
   static constexpr float kLongestStroke = 1000.0f;  ///< along the hint's stroke, world units
   static constexpr std::size_t kMostObjects = 500;  ///< in the whole tree
   static constexpr std::size_t kMostDynamicBodies = 50;
+  static constexpr std::size_t kMostComponents = 500;  ///< in the whole tree: each may bring colliders
   static constexpr int kDeepestNesting = 8;  ///< children of children ...; the level's objects are depth 1
 };
 

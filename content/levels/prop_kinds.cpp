@@ -10,8 +10,6 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-constexpr float kHeaviest = 10000.0f;  ///< the largest mass a level body may have
-
 /// A prop kind: its settings (each read with its fallback) and how they make its template.
 struct PropKind {
   std::string_view name;
@@ -48,7 +46,7 @@ ComponentKind Kind(PropKind prop) {
   return kind;
 }
 
-float Mass(const game::JsonFields& settings, float fallback) { return Positive(settings, "mass", fallback, kHeaviest); }
+float Mass(const game::JsonFields& settings, float fallback) { return Positive(settings, "mass", fallback, LevelLimits::kLargestMass); }
 
 }  // namespace
 

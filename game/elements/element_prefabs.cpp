@@ -45,8 +45,7 @@ void AddNoDrawIcon(engine::Object& zone, float size) {
   engine::Object& icon = zone.CreateChild("NoDrawIcon");
   const float s = size / 2;  // the sign's outer radius
   engine::AddSprite(icon, engine::Sprite::Circle(s), {1.0f, 1.0f, 1.0f, 0.7f}, 3);
-  engine::Object& pencil = icon.CreateChild("Pencil");
-  pencil.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+  engine::Object& pencil = Part(icon, "Pencil", {0.0f, 0.0f}, 45.0f);
   const float w = 0.26f * s, body = 0.9f * s, tip = 0.36f * s;  // along the pencil, from its tip at the left
   const engine::Color ink = palette::kInk;
   auto part = [&](const char* name, std::vector<engine::Vec2> outline, engine::Color color) {
@@ -60,9 +59,7 @@ void AddNoDrawIcon(engine::Object& zone, float size) {
        {0.96f, 0.55f, 0.62f, 1.0f});
   const engine::Color red{0.85f, 0.12f, 0.12f, 1.0f};
   engine::AddSprite(icon.CreateChild("Ring"), Ring(s, 0.8f * s), red, 5);
-  engine::Object& bar = icon.CreateChild("Bar");
-  bar.transform().SetLocalEulerAngles({0.0f, 0.0f, -45.0f});
-  engine::AddSprite(bar, engine::Sprite::RoundedRect({1.7f * s, 0.2f * s}, 0.05f * s), red, 5);
+  engine::AddSprite(Part(icon, "Bar", {0.0f, 0.0f}, -45.0f), engine::Sprite::RoundedRect({1.7f * s, 0.2f * s}, 0.05f * s), red, 5);
 }
 
 }  // namespace

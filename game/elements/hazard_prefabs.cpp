@@ -30,12 +30,6 @@ constexpr float kEdge = 0.07f;  ///< outline width of the hazards' bodies
 constexpr float kBeamWidth = 0.3f;
 const Color kSteelInk{0.17f, 0.19f, 0.25f, 1.0f};
 
-Object& Part(Object& parent, const std::string& name, Vec2 at) {
-  Object& part = parent.CreateChild(name);
-  part.transform().SetLocalPosition({at.x, at.y, 0.0f});
-  return part;
-}
-
 /// A star of `points` tips between radii `outer` and `inner`.
 Sprite Star(int points, float outer, float inner) {
   std::vector<Vec2> corners;

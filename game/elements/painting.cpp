@@ -8,6 +8,13 @@
 
 namespace game {
 
+engine::Object& Part(engine::Object& parent, const std::string& name, engine::Vec2 at, float degrees) {
+  engine::Object& part = parent.CreateChild(name);
+  part.transform().SetLocalPosition({at.x, at.y, 0.0f});
+  part.transform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+  return part;
+}
+
 void Outline(engine::SpriteRenderer& renderer, engine::Color color, float width) {
   renderer.outlineColor = color;
   renderer.outlineWidth = width;
@@ -32,8 +39,7 @@ void MarkHurtsHead(engine::SpriteRenderer& look) {
   Outline(look, kDangerRed, std::max(look.outlineWidth, 0.08f));
   // Steel barbs hang from its lower edge, behind it.
   const engine::Vec2 low = look.sprite.boundsMin(), high = look.sprite.boundsMax();
-  engine::Object& barbs = look.gameObject().CreateChild("Barbs");
-  barbs.transform().SetLocalPosition({(low.x + high.x) / 2, low.y + 0.12f, 0.0f});
+  engine::Object& barbs = Part(look.gameObject(), "Barbs", {(low.x + high.x) / 2, low.y + 0.12f});
   barbs.transform().SetLocalScale({1.0f, -1.0f, 1.0f});
   const engine::Vec2 size{0.8f * (high.x - low.x), 0.45f};
   Outline(engine::AddSprite(barbs, engine::Sprite::Polygon(SpikesOutline(size)), kSteel, look.sortingOrder - 1),

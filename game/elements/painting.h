@@ -1,9 +1,11 @@
 #pragma once
 // The level elements' pictures are sprite renderers (engine::AddSprite), most with a dark edge.
 
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/object/object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -20,6 +22,8 @@ void MarkHurtsHead(engine::SpriteRenderer& look);
 std::vector<engine::Vec2> SpikesOutline(engine::Vec2 size);
 /// A ring between radii `outer` and `inner` around the origin.
 engine::Sprite Ring(float outer, float inner);
+/// A child of `parent` named `name` at `at` in its space, turned by `degrees`: one part of a picture.
+engine::Object& Part(engine::Object& parent, const std::string& name, engine::Vec2 at, float degrees = 0.0f);
 /// An edge of `width` world units in `color` around the renderer's shape.
 void Outline(engine::SpriteRenderer& renderer, engine::Color color, float width);
 

@@ -26,13 +26,6 @@ const Color kLightWood{0.87f, 0.68f, 0.45f, 1.0f};
 const Color kWoodInk{0.35f, 0.22f, 0.12f, 1.0f};
 constexpr float kEdge = 0.07f;
 
-Object& Part(Object& parent, const std::string& name, Vec2 at, float degrees = 0.0f) {
-  Object& part = parent.CreateChild(name);
-  part.transform().SetLocalPosition({at.x, at.y, 0.0f});
-  part.transform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
-  return part;
-}
-
 /// The prop's marker and its body, held static until the line releases it.
 void MakeLoose(Object& prop, engine::Collider2D& collider, float mass, engine::PhysicsMaterial2D material) {
   prop.SetTag("static_start");

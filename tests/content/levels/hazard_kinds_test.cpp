@@ -31,6 +31,13 @@ const engine::CircleCollider2D* TriggerCircle(const Object& object) {
   return nullptr;
 }
 
+/// One object carrying `count` fires, all in one place.
+std::string PiledFires(int count) {
+  std::string fires;
+  for (int i = 0; i < count; ++i) fires += std::string(i ? ", " : "") + R"({"kind": "Fire"})";
+  return R"({"name": "Pyre", "components": [)" + fires + "]}";
+}
+
 TEST_F(LevelElementsTest, EachHazardKindBuildsItsHazardWithItsSettings) {
   WriteLevel(R"(
     {"name": "Bomb1", "position": [0, 5], "components": [{"kind": "Bomb"}]},
@@ -114,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "speed: must be positive"},
         BadLevel{"NoBeam", R"({"name": "L", "components": [{"kind": "Laser", "length": -2}]})",
                  "length: must be positive"},
+        BadLevel{"FiresPiledHigh", PiledFires(501), "$.objects[2].components[500]: the level has more than 500 components"},
         BadLevel{"FireWiderThanALevel", R"({"name": "F", "components": [{"kind": "Fire", "size": [1000, 2]}]})",
                  "size: must be positive and at most 200"},
         BadLevel{"EndlessLaser", R"({"name": "L", "components": [{"kind": "Laser", "length": 1e38}]})",
