@@ -14,6 +14,7 @@ std::shared_ptr<const GameConfiguration> LoadGameConfiguration(const std::filesy
   configuration->levels = LoadLevelCatalogue(contentDir);
   const auto shellFile = contentDir / "config" / "shell_settings.json";
   configuration->shell = game::LoadShellSettings(shellFile);
+  configuration->shop = game::LoadShopSettings(contentDir / "config" / "shop_settings.json");
   const auto& authored = configuration->levels.settings.game_levels;
   const std::size_t listed = std::max(static_cast<std::size_t>(configuration->shell.menuLevelCount), authored.size());
   configuration->menuLevels = configuration->levels.settings;

@@ -1,6 +1,6 @@
 #pragma once
 // The authored configuration, read once at start-up: the general settings with the car list,
-// and the level list with every level file. Components receive pointers into it as settings; it
+// the level list with every level file, the shell's settings and the shop's prices. Components receive pointers into it as settings; it
 // lives as long as the game.
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "content/levels/level_catalogue.h"
 #include "game/state/game_settings.h"
 #include "game/shell/shell_settings.h"
+#include "game/shop/shop_settings.h"
 
 namespace game::content {
 
@@ -16,6 +17,7 @@ struct GameConfiguration {
   game::GeneralGameSettings general;
   LevelCatalogue levels;
   game::ShellSettings shell;
+  game::ShopSettings shop;  ///< the prices of the line skins and pages, one per catalogue picture
   /// The menu's level list: `shell.menuLevelCount` entries (or every authored level, if there are
   /// more), the authored levels over and over, as the level loader plays any level number past
   /// the last authored one.

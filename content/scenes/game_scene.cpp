@@ -12,6 +12,7 @@
 #include "content/scenes/pickup_displays.h"
 #include "content/scenes/scenes.h"
 #include "content/scenes/settings_panel.h"
+#include "content/scenes/shop_panel.h"
 #include "content/scenes/treasure_room.h"
 #include "content/scenes/ui_parts.h"
 #include "engine/render/camera.h"
@@ -77,6 +78,7 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   AddTreasureRoom(scene, manager);
   AddHintControl(canvas, manager);
   AddSettings(scene, canvas, {{1.0f, 1.0f}, {-110, -110}, {150, 150}}, *configuration);
+  AddShop(scene, canvas, canvas.FindChild("SettingsButton"), *configuration, manager);
 
   engine::Object& loaderObject = scene.CreateObject("LevelGeneration");
   auto& loader = loaderObject.AddComponent<game::LevelGeneration>();

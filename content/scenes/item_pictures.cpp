@@ -1,5 +1,6 @@
 #include "content/scenes/item_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,6 +26,33 @@ ItemPicture CarPicture(const CarDesign& car) {
   return Picture(engine::Sprite::Polygon(body), car.bodyColor, palette::kInk, kItemPixels);
 }
 
+/// The car on its wheels, fitted into the card picture: the body over the tyres, each with its rim.
+ItemPicture CarCardPicture(const CarDesign& car) {
+  const auto& body = car.shell.empty() ? car.outline : car.shell;
+  const float r = car.wheels.radius;
+  Vec2 low = glm::min(car.backWheel, car.frontWheel) - Vec2(r), high = glm::max(car.backWheel, car.frontWheel) + Vec2(r);
+  for (const Vec2& point : body) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  constexpr float kMargin = 16.0f;
+  const Vec2 span = high - low;
+  const float scale = std::min((kItemPixels.x - 2 * kMargin) / span.x, (kItemPixels.y - 2 * kMargin) / span.y);
+  const Vec2 offset = (kItemPixels - span * scale) * 0.5f;
+  // Car units point up, picture pixels down.
+  const auto toPixels = [=](Vec2 point) { return Vec2(offset.x + (point.x - low.x) * scale, offset.y + (high.y - point.y) * scale); };
+  return PaintPicture(kItemPixels, [&](Painter& p) {
+    std::vector<Vec2> shape;
+    for (const Vec2& point : body) shape.push_back(toPixels(point));
+    p.FillPolygon(shape, car.bodyColor);
+    p.StrokePolyline(shape, 8, palette::kInk, true);
+    for (const Vec2& centre : {car.backWheel, car.frontWheel}) {
+      p.FillCircle(toPixels(centre), r * scale, palette::kInk);
+      p.FillCircle(toPixels(centre), r * scale * 0.5f, car.wheels.rim);
+    }
+  });
+}
+
 /// A hand-drawn looking stroke in the skin's colour, edged in ink, with round ends as the drawn
 /// line has them.
 ItemPicture LinePicture(Color ink) {
@@ -44,10 +72,12 @@ ItemPicture LinePicture(Color ink) {
 
 std::shared_ptr<UnlockItemsData> PaintCatalogue() {
   auto items = std::make_shared<UnlockItemsData>();
-  for (const CarDesign& car : CarDesigns()) items->carSprites.push_back(CarPicture(car));
+  for (const CarDesign& car : CarDesigns()) {
+    items->carSprites.push_back(CarPicture(car));
+    items->carSpritesShop.push_back(CarCardPicture(car));
+  }
   for (int page = 0; page < BackgroundPageCount(); ++page) items->pageSprites.push_back(PagePicture(page, kItemPixels));
   for (const Color& colour : MLine().colors) items->lineSprites.push_back(LinePicture(colour));
-  items->carSpritesShop = items->carSprites;
   items->pageSpritesShop = items->pageSprites;
   items->lineSpritesShop = items->lineSprites;
   items->Loaded();

@@ -45,7 +45,8 @@ class KeyHolder;
 class OtherCarsController;
 
 /// The cars and the pick-ups reach it as SceneFlow: confettiPanel, coinPoint, the key display and
-/// the four win and loss reports below are declared there; the treasure room takes its catalogue.
+/// the four win and loss reports below are declared there; the treasure room takes its catalogue;
+/// the shop, its hand (shopTutorial with hintCompleteObject) and Applybackground.
 class Game_scneManager : public SceneFlow {
  public:
   static inline engine::Handle<Game_scneManager> instance;  ///< the one live manager
@@ -72,8 +73,6 @@ class Game_scneManager : public SceneFlow {
   engine::Handle<KeyHolder> keyHolder;              ///< the key display, where picked-up keys fly
   std::string storeDetailsPage;  ///< the store's details-page address, before the package identifier
   engine::Handle<engine::Object> hintHand;  ///< points at the hint button while the free hint waits
-  engine::Handle<engine::Object> hintCompleteObject;  ///< put away when the shop hand shows
-  engine::Handle<engine::Object> shopTutorial;        ///< the hand pointing at the shop button
   engine::Handle<engine::Object> startLevelAnimation;        ///< level 1's tutorial overlay
   engine::Handle<engine::Object> secondLevelStartAnimation;  ///< level 2's tutorial overlay
   engine::Handle<engine::Object> level8Tutorial;             ///< level 8's tutorial overlay
@@ -129,7 +128,7 @@ class Game_scneManager : public SceneFlow {
   /// Plays the configured click clip on AudioSourceUI.
   void playClikAudio();
   /// Shows the selected page on every background object.
-  void Applybackground();
+  void Applybackground() override;
 
   // --- internal steps, public so that their rules can be exercised one by one ---
   /// The interstitials prepared and, with ads switched on, the banner routine started.

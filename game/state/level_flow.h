@@ -16,13 +16,16 @@ namespace game {
 
 class UnlockItemsData;
 
-/// The game scene's manager: the win and loss panels and where picked-up things fly.
+/// The game scene's manager: the win and loss panels, where picked-up things fly, the shop's hand
+/// and the backgrounds.
 class SceneFlow : public engine::Component {
  public:
   static inline engine::Handle<SceneFlow> current;  ///< the live manager, claimed with its instance
 
   engine::Handle<engine::Object> confettiPanel;     ///< shown by the car at the win flag
   engine::Handle<engine::RectTransform> coinPoint;  ///< the coin counter's place, where picked-up coins fly
+  engine::Handle<engine::Object> hintCompleteObject;  ///< put away while the shop hand shows, back when the shop closes
+  engine::Handle<engine::Object> shopTutorial;        ///< the hand pointing at the shop button
 
   /// The key display's object, where picked-up keys fly; nullptr when the scene has none.
   virtual engine::Object* keyDisplay() const = 0;
@@ -39,6 +42,9 @@ class SceneFlow : public engine::Component {
   virtual void playerLoseLevel() = 0;
   /// Leaves for the next level (the gift's end, its skip).
   virtual void loadNextLevel() = 0;
+  /// Shows the selected page on every background object of the scene (the page shop's choice);
+  /// a scene without backgrounds has nothing to change.
+  virtual void Applybackground() {}
 };
 
 /// The game scene's level loader: the saved level counters and the in-level controls.

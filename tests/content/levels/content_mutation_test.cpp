@@ -180,6 +180,7 @@ TEST(ContentMutation, EveryDamagedFileIsLoadedOrRefusedWithAMessage) {
   std::sort(levels.begin(), levels.end());
   const std::string general = Read(kContent / "config" / "general_settings.json");
   const std::string shell = Read(kContent / "config" / "shell_settings.json");
+  const std::string shop = Read(kContent / "config" / "shop_settings.json");  // copied undamaged
   const json levelList = json::parse(Read(kContent / "config" / "game_level_settings.json"));
   std::mt19937 choose(seed);
   engine::testing::TempDir dataDir;
@@ -189,6 +190,7 @@ TEST(ContentMutation, EveryDamagedFileIsLoadedOrRefusedWithAMessage) {
     engine::testing::TempDir dir;
     fs::create_directories(dir.path() / "config");
     fs::create_directories(dir.path() / "levels");
+    std::ofstream(dir.path() / "config" / "shop_settings.json") << shop;
     const fs::path level = levels[choose() % levels.size()];
     json oneLevel = levelList;
     oneLevel["game_levels"] = {{{"level_name", "Mutant"}, {"levelPrefab", level.string()}}};
