@@ -245,30 +245,17 @@ game::ShopList& AddCarTab(Object& card, game::ShopManager& shop, const GameConfi
   return cars;
 }
 
-void AddLineTab(Object& card, game::ShopManager& shop, const GameConfiguration& configuration,
+/// A tab of authored cards, one per price, card i named `cardName` + i and showing `pictures`[i];
+/// hidden until its tab button is pressed.
+template <class Item, class List>
+void AddItemTab(Object& card, const std::string& groupName, engine::Handle<Object>& group, const std::string& cardName,
+                const std::vector<ItemPrice>& prices, const std::vector<ItemPicture>& pictures,
                 const CostSprites& costSprites) {
-  Object& grid = AddTabGroup(card, "LineColorShopGroup", shop.lineColorShopGroup);
-  const auto catalogue = UnlockCatalogue();
-  auto& list = grid.AddComponent<game::LineShopList>();
-  for (std::size_t i = 0; i < configuration.shop.lineSkins.size(); ++i) {
-    list.itemList.emplace_back(AddItemCard<game::LineItem>(grid, "ShopLine" + std::to_string(i),
-                                                           catalogue->GetLineShopSprite(static_cast<int>(i)),
-                                                           configuration.shop.lineSkins[i], costSprites)
-                                   .gameObject());
-  }
-  grid.SetActive(false);
-}
-
-void AddPageTab(Object& card, game::ShopManager& shop, const GameConfiguration& configuration,
-                const CostSprites& costSprites) {
-  Object& grid = AddTabGroup(card, "PageShopGroup", shop.pageShopGroup);
-  const auto catalogue = UnlockCatalogue();
-  auto& list = grid.AddComponent<game::PageShopList>();
-  for (std::size_t i = 0; i < configuration.shop.pages.size(); ++i) {
-    list.itemList.emplace_back(AddItemCard<game::PageItem>(grid, "ShopPage" + std::to_string(i),
-                                                           catalogue->GetPageShopSprite(static_cast<int>(i)),
-                                                           configuration.shop.pages[i], costSprites)
-                                   .gameObject());
+  Object& grid = AddTabGroup(card, groupName, group);
+  auto& list = grid.AddComponent<List>();
+  for (std::size_t i = 0; i < prices.size(); ++i) {
+    list.itemList.emplace_back(
+        AddItemCard<Item>(grid, cardName + std::to_string(i), pictures.at(i), prices[i], costSprites).gameObject());
   }
   grid.SetActive(false);
 }
@@ -313,8 +300,11 @@ void AddShop(engine::Scene& scene, Object& canvas, Object* settingsButton, const
   shop.carShopSelect->SetActive(true);  // the cars' tab is the one open first
 
   game::ShopList& cars = AddCarTab(card, shop, configuration, costSprites);
-  AddLineTab(card, shop, configuration, costSprites);
-  AddPageTab(card, shop, configuration, costSprites);
+  const auto catalogue = UnlockCatalogue();
+  AddItemTab<game::LineItem, game::LineShopList>(card, "LineColorShopGroup", shop.lineColorShopGroup, "ShopLine",
+                                                 configuration.shop.lineSkins, catalogue->lineSpritesShop, costSprites);
+  AddItemTab<game::PageItem, game::PageShopList>(card, "PageShopGroup", shop.pageShopGroup, "ShopPage",
+                                                 configuration.shop.pages, catalogue->pageSpritesShop, costSprites);
 
   const UiPlace closePlace{{0.0f, 1.0f}, {95, -95}, {120, 120}};
   BindKeys(AddIconButton(card, "ShopCloseButton", closePlace, IconPicture(Icon::Close, palette::kPaper),
