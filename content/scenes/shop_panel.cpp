@@ -33,7 +33,8 @@ using engine::Vec2;
 constexpr int kShopSortingOrder = 180;  // over the flow's panels, under the daily reward and the settings
 constexpr Vec2 kCardSize{440, 400};
 constexpr Vec2 kCardSpacing{480, 430};
-constexpr float kGridTop = -330.0f;  ///< below the title row and the tabs
+constexpr float kGridTop = -330.0f;    ///< below the title row and the tabs
+constexpr float kGridBottom = 225.0f;  ///< above the free-coins button
 constexpr Vec2 kPricePixels{250, 84};
 constexpr int kFlyingCoins = 5;
 const Color kNewRed = Color::FromRgba8(0xE5484DFF);
@@ -190,7 +191,13 @@ engine::Button& AddTab(Object& card, const std::string& name, const std::string&
 
 /// The content of one tab: the grid its cards are laid out in.
 Object& AddTabGroup(Object& card, const std::string& name, engine::Handle<Object>& group) {
-  Object& grid = AddElement(card, name, {{0.5f, 1.0f}, {0, kGridTop - 3 * kCardSpacing.y * 0.5f}, {1000, 3 * kCardSpacing.y}});
+  // Between the tabs and the free-coins button, however tall the screen.
+  Object& grid = AddElement(card, name, {});
+  auto& rect = *grid.GetComponent<engine::RectTransform>();
+  rect.anchorMin = {0.5f, 0.0f};
+  rect.anchorMax = {0.5f, 1.0f};
+  rect.sizeDelta = {1000.0f, kGridTop - kGridBottom};
+  rect.anchoredPosition = {0.0f, 0.5f * (kGridTop + kGridBottom)};
   auto& layout = grid.AddComponent<game::CardGrid>();
   layout.columns = 2;
   layout.cellSpacing = kCardSpacing;
