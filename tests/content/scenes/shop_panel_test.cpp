@@ -76,5 +76,19 @@ TEST_F(ShopPanelTest, ClosingMidLevelRestartsThatLevelWithTheNewSelection) {
   EXPECT_TRUE(Shown("SettingsButton"));
 }
 
+TEST_F(ShopPanelTest, ACarBoughtWithItsExactPriceIsTheCarOfTheNextAttempt) {
+  const ShopCars& car = game_.configuration().general.shopCarsList.at(1);
+  PreferenceManager::SetCoinsCount(car.coinCost);
+  OpenShop();
+  EXPECT_EQ(scene().Find(car.carPrefab.name()), nullptr);
+  Tap("ShopCar1");
+  Run(0.1f);
+  EXPECT_EQ(PreferenceManager::GetCoinsCount(), 0);
+  Tap("ShopCloseButton");
+  Run(1.0f);
+  EXPECT_EQ(PreferenceManager::GetInt(PreferenceManager::kSelectedCar, 0), 1);
+  EXPECT_NE(scene().Find(car.carPrefab.name()), nullptr);
+}
+
 }  // namespace
 }  // namespace game::content
