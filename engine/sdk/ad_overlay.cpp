@@ -111,7 +111,9 @@ AdOverlay::~AdOverlay() {
 Object& AdOverlay::MakeCanvas(const char* name, int sortingOrder) {
   Object& root = scenes_.persistentScene().CreateObject(name);
   root.AddComponent<RectTransform>();
-  root.AddComponent<Canvas>().sortingOrder = sortingOrder;
+  auto& canvas = root.AddComponent<Canvas>();
+  canvas.sortingOrder = sortingOrder;
+  canvas.screenMatchMode = Canvas::ScreenMatchMode::Expand;  // a landscape window shows the ad at phone size
   return root;
 }
 

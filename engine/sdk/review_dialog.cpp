@@ -47,7 +47,9 @@ void ReviewDialog::Show(std::function<void(int stars)> closed) {
   closed_ = std::move(closed);
   Object& root = scenes_.persistentScene().CreateObject("ReviewDialog");
   root.AddComponent<RectTransform>();
-  root.AddComponent<Canvas>().sortingOrder = kSortingOrder;
+  auto& canvas = root.AddComponent<Canvas>();
+  canvas.sortingOrder = kSortingOrder;
+  canvas.screenMatchMode = Canvas::ScreenMatchMode::Expand;  // the card keeps its phone size in a landscape window
   root_ = root;
 
   Object& shade = root.CreateChild("ReviewShade");
