@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -100,9 +101,16 @@ struct Copy {
   Hand hand;
 };
 
+/// A seed for `key` that is the same on every machine (FNV-1a), so a level trembles alike wherever it is checked.
+unsigned SeedOf(const std::string& key) {
+  std::uint32_t hash = 2166136261u;
+  for (const unsigned char c : key) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
 /// A player copies the hint by hand, never exactly: moved a little each way, begun or ended a
 /// little early or late, trembling.
-std::vector<Copy> CopiesByHand(const VerifyOptions& options, int level) {
+std::vector<Copy> CopiesByHand(const engine::GameDescription& game, const VerifyOptions& options, int level) {
   std::vector<Copy> copies;
   const auto copy = [&](std::ostringstream& how, std::function<Stroke(Stroke)> change) {
     copies.push_back({how.str(), [change](engine::Engine&, Stroke stroke) { return change(std::move(stroke)); }});
@@ -136,7 +144,7 @@ std::vector<Copy> CopiesByHand(const VerifyOptions& options, int level) {
     const auto amplitude = static_cast<float>(options.tremble);
     std::ostringstream how;
     how << "trembling by " << options.tremble;
-    const auto seed = static_cast<unsigned>(level);
+    const unsigned seed = SeedOf(game.LevelKey(level));
     copy(how, [amplitude, seed](Stroke stroke) { return Trembling(std::move(stroke), amplitude, seed); });
   }
   return copies;
@@ -145,7 +153,7 @@ std::vector<Copy> CopiesByHand(const VerifyOptions& options, int level) {
 /// Why the level is unfair to a hand-drawn copy of its hint, or empty.
 std::string JudgeFairness(const engine::GameDescription& game, int level, const VerifyOptions& options,
                           const fs::path& workDir) {
-  for (const Copy& copy : CopiesByHand(options, level)) {
+  for (const Copy& copy : CopiesByHand(game, options, level)) {
     const Attempt attempt = Play(game, level, true, copy.hand, options.seconds, workDir);
     if (!attempt.ran) return "the run with its hint stroke " + copy.how + " did not finish: " + attempt.problem;
     if (!attempt.won) return "its hint stroke " + copy.how + " does not win (a line drawn by hand is never exact)";
@@ -164,12 +172,15 @@ Stroke LazyStrokeOfPlacedLevel(engine::Engine& engine, std::size_t index) {
   return LazyStrokes({car.x, car.y}, {foot.x, foot.y}).at(index).points;
 }
 
-/// Which lazy strokes win `level` (a level they win may not need its idea), or empty.
+/// Which lazy strokes win `level` though it does not allow them to (a level they win may not
+/// need its idea), or empty.
 std::string JudgeLaziness(const engine::GameDescription& game, int level, const VerifyOptions& options,
                           const fs::path& workDir) {
   std::string wins;
   const std::vector<LazyStroke> strokes = LazyStrokes({}, {1.0f, 0.0f});  // for their names
+  const std::vector<std::string> allowed = game.LazyWinsAllowed(level);
   for (std::size_t i = 0; i < strokes.size(); ++i) {
+    if (std::find(allowed.begin(), allowed.end(), strokes[i].name) != allowed.end()) continue;
     const Hand lazy = [i](engine::Engine& engine, Stroke) { return LazyStrokeOfPlacedLevel(engine, i); };
     const Attempt attempt = Play(game, level, true, lazy, options.seconds, workDir);
     if (!attempt.ran) return "the run with the lazy stroke " + strokes[i].name + " did not finish: " + attempt.problem;
@@ -331,7 +342,7 @@ CLI::App& AddVerifyLevelsCommand(CLI::App& app, VerifyOptions& options) {
       ->check(CLI::Range(1, 1024));
   verify.add_flag("--lazy", options.lazy,
                   "Instead: fail the levels won by a stroke drawn without reading them (flat from the car, the same "
-                  "lower, straight to the flag, flat at the flag's height, one big arch)");
+                  "lower, straight to the flag, flat at the flag's height, one big arch), unless the level allows it");
   return verify;
 }
 

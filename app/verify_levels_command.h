@@ -4,7 +4,8 @@
 // stroke, drawing nothing, and drawing the hint as a hand copies it (moved, shorter or longer at
 // either end, trembling); a run is won when the game reports the level complete (a "progression"
 // event with status "Complete"). With --lazy, each level instead runs with the strokes a player
-// draws without reading it, and fails when one of them wins. One line per level, then a summary.
+// draws without reading it, and fails when one of them wins that the level does not allow to (see
+// GameDescription::LazyWinsAllowed). One line per level, then a summary.
 //
 // Levels are checked side by side, each in a process of its own (--jobs N, one per core by
 // default), and reported in level order; a run ends as soon as the level is complete. The
@@ -26,7 +27,7 @@ struct VerifyOptions {
   double tolerance = 0.3;   ///< the hint moved this far up, down, left or right must still win (0: unchecked)
   double reach = 0.5;       ///< the hint this much shorter or longer at either end must still win (0: unchecked)
   double tremble = 0.1;     ///< the hint with every point jittered this far must still win (0: unchecked)
-  bool lazy = false;        ///< instead: a level fails when a lazy stroke wins it (see LazyStrokes)
+  bool lazy = false;        ///< instead: a level fails when a lazy stroke it does not allow wins it (see LazyStrokes)
   std::optional<int> jobs = std::nullopt;  ///< levels checked at once, each in a process of its own (default: one per core)
   bool progress = false;    ///< keep a "k of n levels checked" line on the error stream
 };

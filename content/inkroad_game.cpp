@@ -65,6 +65,21 @@ std::string InkroadGame::CheckLevel(int level) const {
   return {};
 }
 
+const LevelFile* InkroadGame::File(int level) const {
+  const auto& files = configuration_->levels.files;
+  return level >= 1 && level <= static_cast<int>(files.size()) ? files[level - 1].get() : nullptr;
+}
+
+std::string InkroadGame::LevelKey(int level) const {
+  const LevelFile* file = File(level);
+  return file ? std::filesystem::path(file->file).filename().string() : GameDescription::LevelKey(level);
+}
+
+std::vector<std::string> InkroadGame::LazyWinsAllowed(int level) const {
+  const LevelFile* file = File(level);
+  return file ? file->lazyWins : std::vector<std::string>{};
+}
+
 bool InkroadGame::LevelsArePlayable() const {
   // The car drives to the flag: every level is played with its hint stroke and without a line.
   return true;

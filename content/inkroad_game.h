@@ -23,12 +23,19 @@ class InkroadGame : public engine::GameDescription {
   void PrepareLevel(engine::Engine& engine, int level) const override;
   std::vector<engine::Vec2> HintStroke(engine::Engine& engine) const override;
   std::string CheckLevel(int level) const override;
+  /// The level file's name ("007.json").
+  std::string LevelKey(int level) const override;
+  /// The level file's "lazyWins".
+  std::vector<std::string> LazyWinsAllowed(int level) const override;
   bool LevelsArePlayable() const override;
   std::optional<engine::PrefValue> KeptType(std::string_view key) const override;
 
   const GameConfiguration& configuration() const { return *configuration_; }
 
  private:
+  /// The file of level `level`, or null outside the list.
+  const LevelFile* File(int level) const;
+
   std::shared_ptr<const GameConfiguration> configuration_;
 };
 

@@ -208,6 +208,23 @@ struct Reader {
   }
 };
 
+/// The names under "lazyWins": each a lazy stroke's, once.
+std::vector<std::string> ReadLazyWins(const JsonFields& root) {
+  std::vector<std::string> names;
+  for (const JsonFields& entry : root.Array("lazyWins")) {
+    const std::vector<std::string>& known = LazyStrokeNames();
+    const std::string name = entry.json().is_string() ? entry.json().get<std::string>() : "";
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      std::string list;
+      for (const std::string& each : known) list += (list.empty() ? "\"" : ", \"") + each + "\"";
+      entry.Fail("must name a lazy stroke: " + list);
+    }
+    if (std::find(names.begin(), names.end(), name) != names.end()) entry.Fail("names \"" + name + "\" twice");
+    names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace
 
 std::string Shown(double number) {
@@ -230,11 +247,12 @@ engine::Vec2 LevelPoint(const JsonFields& at, std::string_view key) {
 
 LevelFile ReadLevelFile(const std::filesystem::path& file, const LevelVocabulary& vocabulary) {
   const JsonFields root = JsonFields::LoadFile(file);
-  root.RejectUnknownFields({"name", "objects"});
+  root.RejectUnknownFields({"name", "lazyWins", "objects"});
   Reader reader{vocabulary, {}, {}};
   LevelFile level;
   level.file = file.string();
   level.name = root.String("name");
+  if (root.Has("lazyWins")) level.lazyWins = ReadLazyWins(root);
   const auto objects = root.Array("objects");
   for (const JsonFields& object : objects) level.objects.push_back(reader.ReadObject(object, {}, 1));
   if (level.objects.size() < 2) root.Fail("objects", "needs the start point first and the hint second");

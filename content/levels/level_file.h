@@ -81,9 +81,18 @@ struct LevelObject {
   std::vector<LevelObject> children;
 };
 
+/// The strokes a player draws without reading a level (`inkroad verify-levels --lazy` draws them),
+/// by the names a level file uses to let one of them win it.
+inline const std::vector<std::string>& LazyStrokeNames() {
+  static const std::vector<std::string> names = {"flat", "flat lower", "car to flag", "flat at the flag", "arch"};
+  return names;
+}
+
 struct LevelFile {
   std::string file;
   std::string name;
+  /// The lazy strokes that may win this level: those that draw its idea anyway (the first gap's bridge).
+  std::vector<std::string> lazyWins;
   std::vector<LevelObject> objects;  ///< children of the level root; [0] start point, [1] hint
 
   const std::vector<engine::Vec2>& hintStroke() const { return objects.at(1).stroke; }

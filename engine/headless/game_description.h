@@ -40,6 +40,15 @@ class GameDescription {
     (void)key;
     return std::nullopt;
   }
+  /// A name of level `level` that stays when levels are inserted before it or moved (its file's,
+  /// say), for whatever is drawn at random for a level. Its number by default.
+  virtual std::string LevelKey(int level) const { return std::to_string(level); }
+  /// The names of the lazy strokes (see `inkroad verify-levels --lazy`) allowed to win level
+  /// `level`: the ones that draw its idea anyway. None by default.
+  virtual std::vector<std::string> LazyWinsAllowed(int level) const {
+    (void)level;
+    return {};
+  }
   /// True once a level can be played to its end headless: verify-levels then also plays each
   /// level with its hint stroke (it must win) and without a line (it must not).
   virtual bool LevelsArePlayable() const = 0;

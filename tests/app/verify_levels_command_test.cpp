@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "app/hand_strokes.h"
+#include "content/levels/level_file.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/object/object.h"
@@ -66,10 +68,12 @@ class ThreeLevels : public engine::GameDescription {
   std::vector<engine::Vec2> HintStroke(engine::Engine&) const override { return {{0, 0}, {1, 1}}; }
   std::string CheckLevel(int level) const override { return level == misshapen ? "it has no flag" : ""; }
   bool LevelsArePlayable() const override { return playable; }
+  std::vector<std::string> LazyWinsAllowed(int) const override { return lazyWinsAllowed; }
 
   int misshapen = 0;     ///< this level's shape is wrong
   bool playable = true;  ///< false: only shapes are checked
   bool placesLevel = false;  ///< the scene holds a start point and a flag, for the lazy strokes
+  std::vector<std::string> lazyWinsAllowed;  ///< for every level
 };
 
 struct Report {
@@ -139,9 +143,24 @@ TEST(VerifyLevels, LazyStrokesFailTheLevelsTheyWin) {
             "level 2: FAIL: it is won by the lazy stroke flat, flat lower, car to flag, flat at the flag, arch\n"
             "level 3: ok\n"
             "3 levels checked, 1 passed, 2 failed\n");
+  game.lazyWinsAllowed = {"flat", "car to flag", "flat at the flag", "arch"};  // the lower one is not
+  EXPECT_EQ(Verify(game, lazy).out,
+            "level 1: FAIL: it is won by the lazy stroke flat lower\n"
+            "level 2: FAIL: it is won by the lazy stroke flat lower\n"
+            "level 3: ok\n"
+            "3 levels checked, 1 passed, 2 failed\n");
+  game.lazyWinsAllowed.push_back("flat lower");
+  EXPECT_EQ(Verify(game, lazy).exitCode, 0);
+  game.lazyWinsAllowed.clear();
   game.placesLevel = false;  // nothing to draw from: no lazy stroke is drawn
   lazy.to = 1;
   EXPECT_EQ(Verify(game, lazy).out, "level 1: ok\n1 level checked, 1 passed, 0 failed\n");
+}
+
+TEST(VerifyLevels, LevelFilesNameTheLazyStrokesItDraws) {
+  std::vector<std::string> drawn;
+  for (const LazyStroke& stroke : LazyStrokes({0, 0}, {5, 0})) drawn.push_back(stroke.name);
+  EXPECT_EQ(drawn, game::content::LazyStrokeNames()) << "a level allowing a lazy stroke names it as verify-levels does";
 }
 
 TEST(VerifyLevels, ChecksOnlyTheShapesUntilLevelsArePlayable) {

@@ -24,6 +24,15 @@ TEST(LevelFile, ReadsTheStartPointTheHintStrokeAndTheObjects) {
   EXPECT_EQ(level.objects[3].collider, LevelCollider::Trigger);
   EXPECT_EQ(level.objects[4].children.at(0).collider, LevelCollider::None);
   EXPECT_EQ(level.objects[4].tag, "Win_Flag");
+  EXPECT_TRUE(level.lazyWins.empty()) << "no lazy stroke may win a level unless it says so";
+}
+
+TEST(LevelFile, ReadsTheLazyStrokesAllowedToWin) {
+  std::string text = kSmallLevel;
+  text.replace(text.find("\"objects\""), 0, R"("lazyWins": ["flat", "car to flag"], )");
+  LevelFileFixture fixture;
+  const LevelFile level = ReadLevelFile(fixture.Write(text), LevelFileFixture::Vocabulary());
+  EXPECT_EQ(level.lazyWins, (std::vector<std::string>{"flat", "car to flag"}));
 }
 
 struct BrokenLevel {
@@ -93,6 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "$.objects[3].name: another object of the level is named \"LeftGround\""},
         BrokenLevel{"hint without a stroke", "\"stroke\": [[-6, 0.5], [0, 0.5], [2, 1]]", "\"layer\": 1",
                     "$.objects[1].stroke: the hint needs a stroke"},
+        // The lazy strokes a level lets win it, by name.
+        BrokenLevel{"unknown lazy stroke", "\"name\": \"Test gap\",", "\"name\": \"Test gap\", \"lazyWins\": [\"flat\", \"zigzag\"],",
+                    "$.lazyWins[1]: must name a lazy stroke: \"flat\", \"flat lower\", \"car to flag\", \"flat at the flag\", \"arch\""},
+        BrokenLevel{"lazy stroke not a name", "\"name\": \"Test gap\",", "\"name\": \"Test gap\", \"lazyWins\": [3],",
+                    "$.lazyWins[0]: must name a lazy stroke"},
+        BrokenLevel{"lazy strokes not a list", "\"name\": \"Test gap\",", "\"name\": \"Test gap\", \"lazyWins\": \"flat\",",
+                    "$.lazyWins: expected an array"},
+        BrokenLevel{"lazy stroke named twice", "\"name\": \"Test gap\",", "\"name\": \"Test gap\", \"lazyWins\": [\"arch\", \"arch\"],",
+                    "$.lazyWins[1]: names \"arch\" twice"},
         BrokenLevel{"bad layer", "\"tag\": \"Ground\"", "\"layer\": 16", "$.objects[2].layer: must be 0 to 15"},
         // Numbers nothing can hold, or that the physics and drawing cannot use.
         BrokenLevel{"number beyond a double", "[-10, 2]", "[-10, 1e400]", "$.objects[0].position[1]: not valid JSON"},
