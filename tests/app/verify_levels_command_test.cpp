@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "app/hand_strokes.h"
@@ -27,8 +28,14 @@ class Flag : public engine::Component {
   void Start() override {
     if (Level() == 2) Win();
   }
+  /// Where each level's strokes began, in the order drawn (checks in this process only).
+  static inline std::map<int, std::vector<engine::Vec2>> strokeStarts;
+
   void Update() override {
     const auto& input = engine::Engine::current()->services().Get<engine::Input>();
+    if (input.GetMouseButtonDown(0)) {
+      strokeStarts[Level()].push_back(engine::Camera::main()->ScreenToWorldPoint({input.mousePosition(), 0.0f}));
+    }
     if (!input.GetMouseButtonUp(0)) return;
     const engine::Vec3 end = engine::Camera::main()->ScreenToWorldPoint({input.mousePosition(), 0.0f});
     const bool exact = glm::distance(engine::Vec2(end), engine::Vec2(1, 1)) < 0.05f;
@@ -69,11 +76,13 @@ class ThreeLevels : public engine::GameDescription {
   std::string CheckLevel(int level) const override { return level == misshapen ? "it has no flag" : ""; }
   bool LevelsArePlayable() const override { return playable; }
   std::vector<std::string> LazyWinsAllowed(int) const override { return lazyWinsAllowed; }
+  std::string LevelKey(int level) const override { return level == 1 ? keyOfLevel1 : GameDescription::LevelKey(level); }
 
   int misshapen = 0;     ///< this level's shape is wrong
   bool playable = true;  ///< false: only shapes are checked
   bool placesLevel = false;  ///< the scene holds a start point and a flag, for the lazy strokes
   std::vector<std::string> lazyWinsAllowed;  ///< for every level
+  std::string keyOfLevel1 = "1";
 };
 
 struct Report {
@@ -129,6 +138,21 @@ TEST(VerifyLevels, EveryCopyByHandOfTheHintMustWin) {
                               "1 level checked, 0 passed, 1 failed\n")
         << report.errors;
   }
+}
+
+TEST(VerifyLevels, AHandTremblesAlikeForTheSameLevelWhateverItsNumber) {
+  // Levels 1 and 4 both come to the trembling copy; level 1 under level 4's key is level 4 moved up the list.
+  ThreeLevels game;
+  game.levels = 4;
+  const auto trembledStart = [&](int level) {
+    Flag::strokeStarts.clear();
+    Verify(game, {.to = 4, .tolerance = 0.0, .reach = 0.0, .tremble = 0.2, .jobs = 1});
+    return Flag::strokeStarts.at(level).back();  // the exact hint first, then its trembling copy
+  };
+  const engine::Vec2 level4 = trembledStart(4);
+  EXPECT_GT(glm::distance(trembledStart(1), level4), 1e-3f);
+  game.keyOfLevel1 = "4";
+  EXPECT_LT(glm::distance(trembledStart(1), level4), 1e-3f) << "the tremble follows the level, not its place";
 }
 
 TEST(VerifyLevels, LazyStrokesFailTheLevelsTheyWin) {
