@@ -90,7 +90,10 @@ void LevelCompletePanel::Update() {
     SetActiveIfPresent(GiftPanel, true);
   }
   RefreshTicks();
-  if (filled <= kHighestSavedFill) PreferenceManager::SetLastFilledAmount(filled);
+  // The target stays reached for as long as the panel shows: save it once, not every frame.
+  if (filled <= kHighestSavedFill && filled != PreferenceManager::GetLastFilledAmount()) {
+    PreferenceManager::SetLastFilledAmount(filled);
+  }
 }
 
 void LevelCompletePanel::RefreshTicks() {

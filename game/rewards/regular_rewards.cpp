@@ -107,7 +107,7 @@ void RegularRewards::TimeDifferenceCheck() {
   savedTime = UnpackSavedTime(PreferenceManager::GetLastSavedTime()).value_or(Now());
   difference = Now() - savedTime;
   if (difference >= kTimeToPass) {
-    engine::Log::Info("Reward is ready");
+    if (!isRewardClaimable) engine::Log::Info("Reward is ready");  // once, when it becomes ready
     isRewardClaimable = true;
   }
   timeLeft = Ticks(kTimeToPass) - difference;

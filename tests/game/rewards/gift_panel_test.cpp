@@ -92,6 +92,26 @@ TEST_F(LevelCompletePanelTest, EachWonLevelAddsTenCoinsAndAFifthOfTheGift) {
   }
 }
 
+TEST_F(LevelCompletePanelTest, TheReachedFillIsSavedOnceHoweverLongThePanelStaysOpen) {
+  struct Case {
+    float saved;
+    float written;  ///< the one value written
+  };
+  for (const Case c : {Case{0.0f, 0.2f}, Case{0.4f, 0.6f}, Case{0.8f, 0.0f}}) {
+    SCOPED_TRACE(c.saved);
+    world_.LoadScene("gameScene");
+    Build(c.saved);
+    const std::size_t before = world_.events.size();
+    world_.Seconds(3.0);
+    std::vector<float> writes;
+    for (std::size_t i = before; i < world_.events.size(); ++i) {
+      const nlohmann::json& event = world_.events[i].event;
+      if (event["ev"] == "pref" && event["key"] == "LastFilledAmount") writes.push_back(event["value"]);
+    }
+    EXPECT_EQ(writes, std::vector<float>{c.written});
+  }
+}
+
 TEST_F(LevelCompletePanelTest, TheFifthLevelOpensTheGiftSavesZeroAndRefillsTheBarToFiveTicks) {
   Build(0.8f);
   world_.Frames(8);

@@ -93,6 +93,11 @@ class RegularRewardsTest : public ::testing::Test {
   std::string timer() const { return rewards_->gameRewardTimer->text; }
   engine::Object* X2() { return rewards_->X2rewardButton.get(); }
   bool Shows(const engine::Handle<engine::Object>& object) { return object.get() && object->activeSelf(); }
+  int logCount(const std::string& text) const {
+    int count = 0;
+    for (const auto& line : world_.Texts("log")) count += line == text;
+    return count;
+  }
   int designCount(const std::string& id) const {
     int count = 0;
     for (const auto& text : world_.Texts("design")) count += text == id;
@@ -159,6 +164,23 @@ TEST_F(RegularRewardsTest, AFreshPlayerClaimsTheFirstRewardFreeAndWaitsFiveHours
   EXPECT_EQ(designCount("Game:Reward:GetRewardPressed"), 1);
   EXPECT_EQ(designCount("Game:Reward:CoinRewardGiven"), 1);
   EXPECT_TRUE(world_.Logged("Game:Reward:GetRewardPressed"));
+}
+
+TEST_F(RegularRewardsTest, AWaitThatEndsSaysOnceThatTheRewardIsReadyNotEveryFrame) {
+  ClaimedAgo(Ticks(5h) - Ticks(1s));
+  Build();
+  world_.Frames(30);
+  EXPECT_EQ(logCount("Reward is ready"), 0);
+  now_ += 2s;
+  world_.Frames(120);
+  EXPECT_EQ(timer(), "Ready");
+  EXPECT_EQ(logCount("Reward is ready"), 1);
+
+  NextDraw(1, 1);
+  rewards_->GetRewardButtonPressed();
+  now_ += 5h;
+  world_.Frames(60);
+  EXPECT_EQ(logCount("Reward is ready"), 2) << "the next wait ends, said once again";
 }
 
 TEST_F(RegularRewardsTest, DoublingThirtyCoinsCreditsSixtyInAllAndReloadsAfterTwoSeconds) {
