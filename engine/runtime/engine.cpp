@@ -67,6 +67,7 @@ void Engine::NotifyFocus(bool hasFocus) {
 }
 
 void Engine::NotifyPause(bool paused) {
+  time_->appPaused = paused;
   world_->Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
   for (auto& subsystem : subsystems_) subsystem->AppPause(paused);
 }

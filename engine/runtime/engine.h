@@ -59,6 +59,7 @@ class Engine {
 
   // App notifications, delivered to every active component and to the subsystems.
   void NotifyFocus(bool hasFocus);
+  /// Also freezes game time while paused (Time::appPaused), as the window and the ads pause it.
   void NotifyPause(bool paused);
   void NotifyQuit();
 

@@ -6,7 +6,9 @@
 namespace engine {
 
 /// The clock values of the current frame. Game time is scaled by `timeScale`; at scale 0 game
-/// time stands still (no fixed steps, no delays, no tweens) while frames still run.
+/// time stands still (no fixed steps, no delays, no tweens) while frames still run. It also
+/// stands still while the app is paused, whatever the scale: a phone runs nothing of a game in
+/// the background or under a full-screen ad, which plays on in unscaled time.
 struct Time {
   static constexpr float kFixedDeltaTime = 0.02f;  ///< one physics step
 
@@ -15,6 +17,7 @@ struct Time {
   double unscaledTime = 0.0;       ///< seconds since start, ignoring the time scale
   float unscaledDeltaTime = 0.0f;  ///< seconds of this frame, ignoring the time scale
   float timeScale = 1.0f;          ///< 1 = normal speed, 0 = frozen
+  bool appPaused = false;          ///< set by the app's pause notifications; freezes game time
   std::uint64_t frameCount = 0;    ///< frames begun so far
   bool inFixedStep = false;        ///< true while FixedUpdate and physics run
 
@@ -23,7 +26,7 @@ struct Time {
     ++frameCount;
     unscaledDeltaTime = realSeconds;
     unscaledTime += realSeconds;
-    deltaTime = realSeconds * timeScale;
+    deltaTime = appPaused ? 0.0f : realSeconds * timeScale;
     time += deltaTime;
   }
 };

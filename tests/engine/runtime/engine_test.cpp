@@ -187,6 +187,29 @@ TEST(Engine, GameTimeIsScaledAndUnscaledTimeIsNot) {
   EXPECT_EQ(engine.time().frameCount, 2u);
 }
 
+TEST(Engine, GameTimeStandsStillWhileTheAppIsPausedAndTheGamesOwnScaleIsKept) {
+  std::vector<std::string> phases;
+  Engine engine;
+  engine.AddSubsystem(std::make_unique<PhaseSubsystem>(phases));
+  Scene scene("test", 0, engine.world());
+  scene.CreateObject("o").AddComponent<PhaseComponent>(phases);
+  engine.RunFrame(0.02f);
+  engine.NotifyPause(true);
+  phases.clear();
+  engine.RunFrame(0.02f);
+  EXPECT_FLOAT_EQ(static_cast<float>(engine.time().time), 0.02f);
+  EXPECT_FLOAT_EQ(static_cast<float>(engine.time().unscaledTime), 0.04f) << "a full-screen ad plays on in unscaled time";
+  EXPECT_THAT(phases, Contains("Update"));
+  EXPECT_THAT(phases, Not(Contains(HasSubstr("Fixed"))));
+  EXPECT_FLOAT_EQ(engine.time().timeScale, 1.0f);
+
+  engine.NotifyPause(false);
+  phases.clear();
+  engine.RunFrame(0.02f);
+  EXPECT_FLOAT_EQ(static_cast<float>(engine.time().time), 0.04f);
+  EXPECT_THAT(phases, Contains("FixedUpdate"));
+}
+
 TEST(Engine, CurrentIsTheNewestLiveEngine) {
   Engine outer;
   EXPECT_EQ(Engine::current(), &outer);
