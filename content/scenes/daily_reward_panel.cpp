@@ -85,7 +85,7 @@ void AddPanelCard(Object& panel, game::RegularRewards& rewards) {
   rewards.raysObject = AddRays(card);
   Object& gift = AddPicture(card, "DailyGift", {{0.5f, 0.5f}, {0, 120}, {360, 360}}, GiftPicture({360, 360}));
   gift.AddComponent<engine::Animator>();
-  gift.AddComponent<game::GiftOpening>();
+  gift.AddComponent<game::GiftOpening>().closedGift = gift;
   rewards.giftObject = gift;
   Object& won = AddPicture(card, "DailyRewardImage", {{0.5f, 0.5f}, {0, 150}, {420, 290}}, nullptr);
   won.SetActive(false);

@@ -6,12 +6,14 @@
 #include "content/cars/car_design.h"
 #include "content/scenes/pictures.h"
 #include "content/scenes/ui_parts.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/drawing/m_line.h"
 #include "game/elements/element_prefabs.h"
 #include "game/presentation/auto_scale.h"
+#include "game/rewards/gift_opening.h"
 #include "game/rewards/gift_panel.h"
 #include "game/rewards/multiplier_control.h"
 #include "game/rewards/reward_coins_controller.h"
@@ -216,7 +218,9 @@ Object& AddGiftCard(Object& panels, game::LevelCompletePanel& rewards) {
                                    [panel] { if (auto* live = panel.get()) live->Skip(); });
   gift.claim = claim.gameObject();
   gift.skip = skip.gameObject();
-  gift.closedGift = closed;
+  // The card's animator opens the gift: GiveGiftReward fires its "Open" and the box steps aside.
+  backdrop.AddComponent<engine::Animator>();
+  backdrop.AddComponent<game::GiftOpening>().closedGift = closed;
   rewards.giftPanel = gift;
   return backdrop;
 }

@@ -7,7 +7,8 @@ namespace game {
 
 void GiftOpening::LateUpdate() {
   auto* animator = GetComponent<engine::Animator>();
-  if (animator && animator->GetTrigger("Open")) gameObject().SetActive(false);
+  if (!animator || !animator->GetTrigger("Open")) return;
+  if (engine::Object* gift = closedGift.get()) gift->SetActive(false);
 }
 
 }  // namespace game

@@ -61,7 +61,6 @@ void GiftPanel::OpenReward(int index) {
   if (index >= 0 && static_cast<std::size_t>(index) < rewards.size()) SetActiveIfPresent(rewards[index], true);
   SetActiveIfPresent(claim, false);
   SetActiveIfPresent(skip, false);
-  SetActiveIfPresent(closedGift, false);
 }
 
 void GiftPanel::OnDisable() {

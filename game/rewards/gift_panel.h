@@ -43,9 +43,9 @@ class GiftPanel : public engine::Component {
   std::vector<engine::Handle<engine::Object>> rewards;  ///< setting: one display per outcome
   engine::Handle<engine::Object> claim;                 ///< setting: the claim button
   engine::Handle<engine::Object> skip;                  ///< setting: the skip button
-  engine::Handle<engine::Object> closedGift;            ///< setting: the wrapped box, gone once opened
 
-  /// Shows only the display of outcome `index` and hides the buttons and the wrapped box.
+  /// Shows only the display of outcome `index` and hides the buttons. (The wrapped box steps
+  /// aside through the "Open" trigger of the card's animator: see GiftOpening.)
   void OpenReward(int index);
   /// Hidden: no display shows.
   void OnDisable() override;

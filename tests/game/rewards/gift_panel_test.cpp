@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_image.h"
+#include "game/rewards/gift_opening.h"
 #include "tests/game/rewards/rewards_world.h"
 
 namespace game {
@@ -41,6 +43,9 @@ class LevelCompletePanelTest : public ::testing::Test {
     }
     card_->claim = cardObject.CreateChild("GiftClaimButton");
     card_->skip = cardObject.CreateChild("GiftSkipButton");
+    closedBox_ = &cardObject.CreateChild("GiftClosedBox");
+    cardObject.AddComponent<engine::Animator>();
+    cardObject.AddComponent<GiftOpening>().closedGift = *closedBox_;
     engine::Object& panelObject = world_.Add("LevelCompletePanel");
     panel_ = &panelObject.AddComponent<LevelCompletePanel>();
     panel_->tickFilled = tick_;
@@ -72,6 +77,7 @@ class LevelCompletePanelTest : public ::testing::Test {
   GiftPanel* card_ = nullptr;
   LevelCompletePanel* panel_ = nullptr;
   engine::Object* tab_ = nullptr;
+  engine::Object* closedBox_ = nullptr;
 };
 
 TEST_F(LevelCompletePanelTest, EachWonLevelAddsTenCoinsAndAFifthOfTheGift) {
@@ -129,9 +135,11 @@ TEST_F(LevelCompletePanelTest, AClaimAfterTheAdGivesAndSelectsOneGiftEvenIfOwned
   Build(0.8f);
   for (int i : {3, 5}) PreferenceManager::SetUnlockStatusCar(i);  // owned already: chosen again
   world_.Frames(8);
+  EXPECT_TRUE(closedBox_->activeSelf()) << "the gift comes wrapped";
   panel_->Claim();
   world_.WatchToTheEnd();
   world_.Settle();
+  EXPECT_FALSE(closedBox_->activeSelf()) << "the opened gift steps out of its box";
   const int outcome = ShownOutcome();
   ASSERT_GE(outcome, 0) << "a display shows";
   const GiftOutcome& gift = kGiftOutcomes[outcome];

@@ -46,7 +46,7 @@ class RegularRewardsTest : public ::testing::Test {
     rewards_->noThanksButton = button("DailyNoThanksButton");
     engine::Object& gift = button("Gift");
     gift.AddComponent<engine::Animator>();
-    gift.AddComponent<GiftOpening>();
+    gift.AddComponent<GiftOpening>().closedGift = gift;
     rewards_->giftObject = gift;
     rewards_->raysObject = button("Rays");
     rewards_->remainingTime = panel_->CreateChild("RemainingTime").AddComponent<engine::Text>();
