@@ -1,7 +1,7 @@
 #include "game/ads/rewarded_ad_request.h"
 
 #include "engine/base/log.h"
-#include "game/shell/toast.h"
+#include "game/shell/shell_actions.h"
 #include "game/state/constants.h"
 
 namespace game {
@@ -19,7 +19,7 @@ bool RewardedAdRequest::Show(AdsManager::RewardUserDelegate primaryReward,
     secondary->ShowRewardedVideo(std::move(secondaryReward));
     return true;
   }
-  if (Toast* toast = Toast::Instance.get()) toast->Show(fallback.toast);
+  ShowToast(fallback.toast);
   engine::Log::Info(fallback.log);
   return false;
 }

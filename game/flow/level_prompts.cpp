@@ -13,7 +13,7 @@
 #include "game/ads/rewarded_ad_request.h"
 #include "game/flow/game_scne_manager.h"
 #include "game/flow/level_generation.h"
-#include "game/shell/audio_manager.h"
+#include "game/shell/shell_actions.h"
 #include "game/shell/toast.h"
 #include "game/state/preference_manager.h"
 
@@ -56,7 +56,7 @@ void Game_scneManager::CarUnlockedLevelAlert() {
   for (std::size_t i = 0; i < levelsToCheck.size(); ++i) {
     if (levelsToCheck[i] != level || PreferenceManager::GetUnlockStatusCar(static_cast<int>(i)) != 0) continue;
     engine::Log::Info("Car Unlock Alert Called");
-    if (Toast* toast = Toast::Instance.get()) toast->Show("New Car Available In Shop");
+    ShowToast("New Car Available In Shop");
     if (i == 1) {
       Show(shopTutorial, true);
       Show(hintCompleteObject, false);
@@ -89,7 +89,7 @@ void Game_scneManager::TutorialDismissal() {
 
 void Game_scneManager::HintButtonPressed() {
   SendDesignEvent("Game:HintButtonPressed");
-  if (AudioManager* audio = AudioManager::instance.get()) audio->playClikAudio();
+  PlayClick();
   if (PreferenceManager::GetFirstTimeLose() == kFreeHintPending) {
     if (LevelGeneration* loader = LevelGeneration::instance.get()) loader->HintActive();
     PreferenceManager::SetFirstHint(kFreeHintUsed);

@@ -9,7 +9,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/ui_image.h"
 #include "game/ads/rewarded_ad_request.h"
-#include "game/shell/audio_manager.h"
+#include "game/shell/shell_actions.h"
 #include "game/shell/toast.h"
 #include "game/state/constants.h"
 #include "game/state/level_flow.h"
@@ -20,9 +20,6 @@ namespace {
 
 using Kind = GiftOutcome::Kind;
 
-void PlayClick() {
-  if (AudioManager* audio = AudioManager::instance.get()) audio->playClikAudio();
-}
 
 void SetActiveIfPresent(const engine::Handle<engine::Object>& object, bool active) {
   if (engine::Object* present = object.get()) present->SetActive(active);
@@ -122,7 +119,7 @@ void LevelCompletePanel::GiveGiftReward() {
   if (oneTime) return;
   engine::Log::Info("Switch call");
   Constants::TryCount = 0;
-  if (AudioManager* audio = AudioManager::instance.get()) audio->playRewardSound();
+  PlayRewardSound();
   oneTime = true;
 
   outcome_ = services().Get<engine::Random>().Range(0, 6);
@@ -141,7 +138,7 @@ void LevelCompletePanel::GiveGiftReward() {
 }
 
 void LevelCompletePanel::ShowGiftToast() {
-  if (Toast* toast = Toast::Instance.get()) toast->Show(kGiftOutcomes[outcome_].toast);
+  ShowToast(kGiftOutcomes[outcome_].toast);
 }
 
 void LevelCompletePanel::NextLevel() {

@@ -11,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/ads/rewarded_ad_request.h"
-#include "game/shell/audio_manager.h"
 #include "game/shell/shell_actions.h"
 #include "game/state/constants.h"
 #include "game/state/preference_manager.h"
@@ -34,9 +33,6 @@ void SetText(const engine::Handle<engine::Text>& text, const std::string& value)
 bool IsShowing(const engine::Handle<engine::Object>& object) {
   const engine::Object* present = object.get();
   return present && present->activeSelf();
-}
-void PlayRewardSound() {
-  if (AudioManager* audio = AudioManager::instance.get()) audio->playRewardSound();
 }
 
 /// The lowest index of `count` items whose saved unlock status is 0, or -1 when all are owned.

@@ -8,7 +8,7 @@
 #include "engine/platform/random.h"
 #include "engine/ui/button.h"
 #include "game/rewards/treasure_rewards.h"
-#include "game/shell/audio_manager.h"
+#include "game/shell/shell_actions.h"
 #include "game/state/constants.h"
 #include "game/state/preference_manager.h"
 
@@ -26,7 +26,7 @@ void TreasureButton::Update() {
 }
 
 void TreasureButton::TreasureButtonPressed() {
-  if (AudioManager* audio = AudioManager::instance.get()) audio->playRewardSound();
+  PlayRewardSound();
   Constants::chestsOpened += 1;
   engine::Log::Info("Chests Unlocked : " + std::to_string(Constants::chestsOpened));
   TreasureRewards* room = treasureControl.get();

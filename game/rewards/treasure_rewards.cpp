@@ -7,7 +7,6 @@
 #include "engine/platform/random.h"
 #include "engine/scene/scene_manager.h"
 #include "game/ads/rewarded_ad_request.h"
-#include "game/shell/audio_manager.h"
 #include "game/shell/shell_actions.h"
 #include "game/shell/toast.h"
 #include "game/state/constants.h"
@@ -29,13 +28,7 @@ const std::array<TreasureItemKind, 3> kItemKinds{{
      &PreferenceManager::SetUnlockStatusLine, &TreasureRewards::unlockedAllLines},
 }};
 
-void ShowToast(const std::string& text) {
-  if (Toast* toast = Toast::Instance.get()) toast->Show(text);
-}
 
-void PlayRewardSound() {
-  if (AudioManager* audio = AudioManager::instance.get()) audio->playRewardSound();
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/sdk/analytics.h"
 #include "game/shell/audio_manager.h"
+#include "game/shell/toast.h"
 
 namespace game {
 
@@ -12,6 +13,14 @@ void SendDesignEvent(engine::ServiceRegistry& services, const std::string& id) {
 
 void PlayClick() {
   if (AudioManager* audio = AudioManager::instance.get()) audio->playClikAudio();
+}
+
+void PlayRewardSound() {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->playRewardSound();
+}
+
+void ShowToast(const std::string& text) {
+  if (Toast* toast = Toast::Instance.get()) toast->Show(text);
 }
 
 void OpenLink(engine::ServiceRegistry& services, const std::string& url) {

@@ -13,6 +13,10 @@ namespace game {
 void SendDesignEvent(engine::ServiceRegistry& services, const std::string& id);
 /// The audio manager's button click.
 void PlayClick();
+/// The audio manager's reward sound.
+void PlayRewardSound();
+/// `text` on the toast.
+void ShowToast(const std::string& text);
 /// Opens `url` through the app's opener, which refuses any address the game has not allowed.
 void OpenLink(engine::ServiceRegistry& services, const std::string& url);
 /// Opens the store's details page of this app: `detailsPage` followed by its package identifier.

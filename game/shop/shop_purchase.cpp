@@ -1,3 +1,4 @@
+#include "game/shell/shell_actions.h"
 #include "game/shop/shop_purchase.h"
 
 #include <string>
@@ -6,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/ads/rewarded_ad_request.h"
-#include "game/shell/audio_manager.h"
 #include "game/shell/toast.h"
 #include "game/state/preference_manager.h"
 
@@ -29,7 +29,7 @@ void ShowCost(const CostParts& parts, const ItemPrice& price, const CostSprites&
 void BuyWithCoins(int coinCost, const std::function<void()>& unlock) {
   const int coins = PreferenceManager::GetCoinsCount();
   if (coins < coinCost) {
-    if (Toast* toast = Toast::Instance.get()) toast->Show("Not Enough Coins");
+    ShowToast("Not Enough Coins");
     engine::Log::Info("Not enough coins");
   } else {
     PreferenceManager::SetCoinsCount(coins - coinCost);
@@ -40,8 +40,5 @@ void BuyWithCoins(int coinCost, const std::function<void()>& unlock) {
 
 void RequestUnlockAd(const std::function<void()>& unlock) { RewardedAdRequest::Show(unlock, kNetworkNotAvailable); }
 
-void PlayRewardSound() {
-  if (AudioManager* audio = AudioManager::instance.get()) audio->playRewardSound();
-}
 
 }  // namespace game

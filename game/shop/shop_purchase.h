@@ -40,7 +40,4 @@ void BuyWithCoins(int coinCost, const std::function<void()>& unlock);
 /// ad (or ads switched off) the toast "Network not available" and nothing else.
 void RequestUnlockAd(const std::function<void()>& unlock);
 
-/// The audio manager's reward sound.
-void PlayRewardSound();
-
 }  // namespace game
