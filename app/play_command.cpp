@@ -12,8 +12,9 @@ constexpr const char* kFormats = R"(Script (--script): one action per line, T AC
 '#' starts a comment, blank lines are ignored.
   down X Y | move X Y      press / move the pointer (world units)
   up                       release it
-  tap NAME                 press and release the active button whose object is named NAME
-  buttons                  trace the names of the active, interactable buttons
+  tap NAME                 press and release the active button whose object is named NAME, as
+                           a finger at its centre would (not through a panel or an ad over it)
+  buttons                  trace the names of the buttons tap can press
   key NAME                 a key press
   focus lost|gained        the app loses or gains focus
   pause | resume           the app is paused or resumed

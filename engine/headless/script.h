@@ -4,8 +4,9 @@
 //   0.5 down 3 -2        press the pointer at a world position
 //   0.6 move 4 -2        move the pressed pointer (world units)
 //   0.7 up               release it
-//   2   tap HintButton   press and release the active button of that object name
-//   2   buttons          trace the names of the active, interactable buttons
+//   2   tap HintButton   press and release the active button of that object name, when a press
+//                        at its centre reaches it (no panel or ad covers it there)
+//   2   buttons          trace the names of the buttons `tap` can press
 //   3   key Escape       a key press by name
 //   4   focus lost       the app loses (or gains) focus
 //   4   pause            the app is paused (resume: resumed)

@@ -34,7 +34,7 @@ struct ScriptPlayer::Visitor {
     }
     std::string known;
     for (const std::string& name : ButtonNames()) known += (known.empty() ? "" : ", ") + name;
-    Log::Error("script: 'tap': no active, interactable button named '" + tap.button + "' (there are: " +
+    Log::Error("script: 'tap': no active, interactable, uncovered button named '" + tap.button + "' (there are: " +
                (known.empty() ? "none" : known) + ")");
   }
   void operator()(const script::ListButtons&) const { Log::Emit("buttons", {{"names", ButtonNames()}}); }

@@ -5,6 +5,8 @@
 #include "engine/object/object.h"
 #include "engine/object/world.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/raycast.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -26,9 +28,23 @@ Color Button::stateTint() const {
   return hovered_ ? hoverColor : normalColor;
 }
 
+Button* ButtonAt(const World& world, Vec2 screenPosition) {
+  for (const RaycastResult& hit : RaycastAll(world, screenPosition)) {
+    if (Graphic* graphic = hit.graphic.get()) return graphic->gameObject().GetComponentInParent<Button>();
+  }
+  return nullptr;
+}
+
+bool IsReachable(const World& world, const Button& button) {
+  const auto* rect = button.GetComponent<RectTransform>();
+  return rect && ButtonAt(world, rect->screenRect().center()) == &button;
+}
+
 std::vector<Button*> ActiveButtons(const World& world) {
   std::vector<Button*> buttons = world.Enabled<Button>();
-  std::erase_if(buttons, [](const Button* button) { return !button->IsInteractable(); });
+  std::erase_if(buttons, [&world](const Button* button) {
+    return !button->IsInteractable() || !IsReachable(world, *button);
+  });
   std::sort(buttons.begin(), buttons.end(), [&world](const Button* a, const Button* b) {
     const std::string &nameA = a->gameObject().name(), &nameB = b->gameObject().name();
     return nameA != nameB ? nameA < nameB : world.ComesBefore(*a, *b);
@@ -39,7 +55,7 @@ std::vector<Button*> ActiveButtons(const World& world) {
 Button* FindActiveButton(const World& world, std::string_view name) {
   Button* first = nullptr;
   for (Button* button : world.Enabled<Button>()) {
-    if (button->gameObject().name() != name || !button->IsInteractable()) continue;
+    if (button->gameObject().name() != name || !button->IsInteractable() || !IsReachable(world, *button)) continue;
     if (!first || world.ComesBefore(*button, *first)) first = button;
   }
   return first;

@@ -57,10 +57,17 @@ class Button : public Component {
   std::vector<Listener> listeners_;
 };
 
-/// The active, interactable buttons in every loaded scene, ordered by object name (ties keep
-/// scene order): what a script may tap.
+/// The button a press at `screenPosition` (pixels, bottom-left origin) goes to: the nearest
+/// Button at or above the topmost raycast hit, or nullptr.
+Button* ButtonAt(const World& world, Vec2 screenPosition);
+/// Whether a press at the centre of the button's rectangle goes to this button, that is nothing
+/// (a panel, a full-screen ad) covers it there.
+bool IsReachable(const World& world, const Button& button);
+
+/// The active, interactable buttons in every loaded scene that a press at their centre reaches,
+/// ordered by object name (ties keep scene order): what a script may tap, as a finger could.
 std::vector<Button*> ActiveButtons(const World& world);
-/// The first active, interactable button whose object is named `name`, or nullptr.
+/// The first of ActiveButtons whose object is named `name`, or nullptr.
 Button* FindActiveButton(const World& world, std::string_view name);
 
 }  // namespace engine

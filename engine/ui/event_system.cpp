@@ -10,16 +10,8 @@
 #include "engine/object/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raycast.h"
-#include "engine/ui/rect_transform.h"
 
 namespace engine {
-
-Button* EventSystem::ButtonAt(Vec2 screenPosition) const {
-  for (const RaycastResult& hit : RaycastAll(world_, screenPosition)) {
-    if (Graphic* graphic = hit.graphic.get()) return graphic->gameObject().GetComponentInParent<Button>();
-  }
-  return nullptr;
-}
 
 void EventSystem::Hover(Button* button) {
   if (Button* previous = hovered_.get(); previous && previous != button) previous->hovered_ = false;
@@ -33,9 +25,7 @@ std::vector<Handle<Button>> EventSystem::ButtonsForKeys(const Input& input) cons
   for (Button* button : world_.FindObjectsOfType<Button>()) {
     for (const std::string& key : button->keys) {
       if (!input.GetKeyDown(key) || std::find(usedKeys.begin(), usedKeys.end(), key) != usedKeys.end()) continue;
-      if (!button->IsInteractable()) continue;
-      const auto* rect = button->GetComponent<RectTransform>();
-      if (!rect || ButtonAt(rect->screenRect().center()) != button) continue;  // covered by a panel
+      if (!button->IsInteractable() || !IsReachable(world_, *button)) continue;  // covered by a panel
       usedKeys.push_back(key);
       chosen.emplace_back(*button);
       break;
@@ -52,20 +42,20 @@ void EventSystem::Process() {
   if (input->GetMouseButtonDown(0)) {
     pressBeganOverUI_ = engine::IsPointerOverUI(world_, at);
     if (Button* previous = pressed_.get()) previous->pressed_ = false;
-    Button* target = ButtonAt(at);
+    Button* target = ButtonAt(world_, at);
     pressed_ = target && target->IsInteractable() ? target : nullptr;
     if (Button* button = pressed_.get()) button->pressed_ = true;
   }
   if (Button* held = pressed_.get(); held && input->GetMouseButton(0)) {
-    held->pressed_ = ButtonAt(at) == held;  // looks pressed only while the finger is on it
+    held->pressed_ = ButtonAt(world_, at) == held;  // looks pressed only while the finger is on it
   }
   if (input->GetMouseButtonUp(0)) {
     Button* pressed = pressed_.get();
-    if (pressed && ButtonAt(at) == pressed) clicked = pressed;
+    if (pressed && ButtonAt(world_, at) == pressed) clicked = pressed;
     if (pressed) pressed->pressed_ = false;
     pressed_.reset();
   }
-  Button* under = input->GetMouseButton(0) ? nullptr : ButtonAt(at);
+  Button* under = input->GetMouseButton(0) ? nullptr : ButtonAt(world_, at);
   Hover(under && under->IsInteractable() ? under : nullptr);
   const std::vector<Handle<Button>> keyed = ButtonsForKeys(*input);  // found before any listener runs
   if (Button* button = clicked.get()) button->Press();

@@ -37,8 +37,6 @@ class EventSystem {
   Button* pressedButton() const { return pressed_.get(); }
 
  private:
-  /// The button a tap at `screenPosition` goes to, or nullptr.
-  Button* ButtonAt(Vec2 screenPosition) const;
   /// Moves the hover mark to `button` (nullptr: none).
   void Hover(Button* button);
   /// The buttons pressed by this frame's keys, at most one per key.

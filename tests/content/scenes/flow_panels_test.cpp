@@ -183,18 +183,21 @@ TEST_F(FlowPanelsTest, TheToastNeverCoversTheDrawPromptAndTheShownKeyDisplayStay
 }
 
 TEST_F(FlowPanelsTest, EachNavigationButtonLeavesTheAttemptForItsSceneAndSkipWaitsForItsAd) {
+  enum class Panel { kComplete, kFailed, kPause, kNone };
   const struct {
     const char* button;
+    Panel on;             ///< the panel that holds it, opened on its own: it covers the level's buttons
     const char* leadsTo;  ///< skip loads only when its rewarded ad pays out, and no ad is ready here
-  } rows[] = {{"NextLevelButton", kGameScene},      {"HomeButton", kMainMenuScene},   {"RestartButton", kGameScene},
-              {"SkipButton", nullptr},              {"FailedHomeButton", kMainMenuScene},
-              {"PauseHomeButton", kMainMenuScene}, {"ReplayButton", kGameScene}};
+  } rows[] = {{"NextLevelButton", Panel::kComplete, kGameScene},   {"HomeButton", Panel::kComplete, kMainMenuScene},
+              {"RestartButton", Panel::kFailed, kGameScene},       {"FailedHomeButton", Panel::kFailed, kMainMenuScene},
+              {"PauseHomeButton", Panel::kPause, kMainMenuScene},  {"ReplayButton", Panel::kNone, kGameScene},
+              {"SkipButton", Panel::kFailed, nullptr}};  // last: its ad stays on screen over what follows
   for (const auto& row : rows) {
     SCOPED_TRACE(row.button);
     const engine::Handle<game::Game_scneManager> before(manager());
-    Tap("PauseButton");
-    manager().LevelFailActive();  // both result panels open, so that every button can be reached
-    manager().LevelCompleteActive();
+    if (row.on == Panel::kPause) Tap("PauseButton");
+    if (row.on == Panel::kFailed) manager().LevelFailActive();
+    if (row.on == Panel::kComplete) manager().LevelCompleteActive();
     scene().Find("GameCanvas")->FindChild("ReplayButton")->SetActive(true);  // as when drawing starts
     const int loads = sceneLoads_;
     Tap(row.button);

@@ -15,6 +15,9 @@
 #include "engine/render/image.h"
 #include "engine/sdk/remote_config.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/runtime/engine.h"
 
@@ -69,6 +72,16 @@ void AddCamera(Scene& scene, Color background) {
   camera.backgroundColor = background;
 }
 
+/// A button of 100 canvas units square, `x` units right of the canvas centre.
+Button& AddButton(Object& canvas, const char* name, float x) {
+  Object& object = canvas.CreateChild(name);
+  auto& rect = object.AddComponent<RectTransform>();
+  rect.anchoredPosition = {x, 0};
+  rect.sizeDelta = {100, 100};
+  object.AddComponent<UiImage>();
+  return object.AddComponent<Button>();
+}
+
 /// Two scenes: "first" moves on to "second" after a second; `--level N` stores "level" = N.
 class TwoScenes : public GameDescription {
  public:
@@ -81,11 +94,19 @@ class TwoScenes : public GameDescription {
             {"with buttons",
              [](Scene& scene) {
                AddCamera(scene, kFirstBackground);
-               scene.CreateObject("PlayButton").AddComponent<Button>().AddListener([] { Log::Emit("played"); });
-               scene.CreateObject("AboutButton").AddComponent<Button>();
-               scene.CreateObject("ShopButton").AddComponent<Button>().interactable = false;
-               scene.CreateObject("HiddenButton").AddComponent<Button>();
-               scene.Find("HiddenButton")->SetActive(false);
+               Object& canvas = scene.CreateObject("canvas");
+               canvas.AddComponent<RectTransform>();
+               canvas.AddComponent<Canvas>();
+               AddButton(canvas, "PlayButton", -300).AddListener([] { Log::Emit("played"); });
+               AddButton(canvas, "AboutButton", -100);
+               AddButton(canvas, "ShopButton", 100).interactable = false;
+               AddButton(canvas, "HiddenButton", 300).gameObject().SetActive(false);
+               // A panel over the last button: a finger pressing there presses the panel.
+               AddButton(canvas, "CoveredButton", 500);
+               Object& panel = canvas.CreateChild("panel");
+               panel.AddComponent<RectTransform>().anchoredPosition = {500, 0};
+               panel.GetComponent<RectTransform>()->sizeDelta = {150, 150};
+               panel.AddComponent<UiImage>();
              }},
             {"second",
              [](Scene& scene) {
@@ -287,9 +308,11 @@ TEST_F(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRunButNotTheTrace) {
   EXPECT_EQ(Trace().back()["ev"], "end");
 }
 
-TEST_F(HeadlessRun, ScriptsListAndTapTheActiveInteractableButtonsByName) {
+TEST_F(HeadlessRun, ScriptsListAndTapTheButtonsAFingerCouldPressByName) {
   options_.scene = "with buttons";
-  options_.scriptPath = WriteScript("0.5 buttons\n0.6 tap PlayButton\n0.7 tap ShopButton\n0.8 tap HiddenButton\n").string();
+  options_.scriptPath =
+      WriteScript("0.5 buttons\n0.6 tap PlayButton\n0.7 tap ShopButton\n0.8 tap HiddenButton\n0.9 tap CoveredButton\n")
+          .string();
   ASSERT_EQ(Run(), kRunDone) << errors_.str();
   const auto buttons = Events("buttons");
   ASSERT_EQ(buttons.size(), 1u);
@@ -301,8 +324,9 @@ TEST_F(HeadlessRun, ScriptsListAndTapTheActiveInteractableButtonsByName) {
   for (const auto& line : Events("log")) refused.push_back(line["text"]);
   const std::string known = "(there are: AboutButton, PlayButton)";
   EXPECT_EQ(refused, (std::vector<std::string>{
-                         "script: 'tap': no active, interactable button named 'ShopButton' " + known,
-                         "script: 'tap': no active, interactable button named 'HiddenButton' " + known}));
+                         "script: 'tap': no active, interactable, uncovered button named 'ShopButton' " + known,
+                         "script: 'tap': no active, interactable, uncovered button named 'HiddenButton' " + known,
+                         "script: 'tap': no active, interactable, uncovered button named 'CoveredButton' " + known}));
 }
 
 TEST_F(HeadlessRun, SetValuesAreStoredWithTheirTypesBeforeTheFirstSceneStarts) {

@@ -183,17 +183,22 @@ TEST_F(ButtonTapTest, ALabelOnTheButtonPassesTheTapToIt) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST(Buttons, ActiveButtonsAreTheInteractableOnesByNameAndCanBeFoundByName) {
+TEST(Buttons, ActiveButtonsAreTheInteractableOnesAPressReachesByNameAndCanBeFoundByName) {
   UiWorld ui;
   std::vector<std::string> pressed;
   ui.Load([&](Scene& scene) {
     Object& canvas = UiWorld::MakeCanvas(scene);
-    for (const char* name : {"ShopButton", "HintButton", "LockedButton", "HiddenButton", "NextLevelButton"}) {
-      Object& object = UiWorld::MakeElement(canvas, name, {0, 0}, {10, 10});
+    float x = -400;
+    for (const char* name : {"ShopButton", "HintButton", "LockedButton", "HiddenButton", "NextLevelButton", "CoveredButton"}) {
+      Object& object = UiWorld::MakeElement(canvas, name, {x, 0}, {100, 100});
+      x += 150;
+      object.AddComponent<UiImage>();
       object.AddComponent<Button>().AddListener([&pressed, name] { pressed.push_back(name); });
     }
     canvas.FindChild("LockedButton")->GetComponent<Button>()->interactable = false;
     canvas.FindChild("HiddenButton")->SetActive(false);
+    // A panel drawn over the last button, as the failed panel or an ad covers the level's buttons.
+    UiWorld::MakeElement(canvas, "Panel", {350, 0}, {120, 120}).AddComponent<UiImage>();
   });
   std::vector<std::string> names;
   for (Button* button : ActiveButtons(ui.engine.world())) names.push_back(button->gameObject().name());
@@ -201,8 +206,9 @@ TEST(Buttons, ActiveButtonsAreTheInteractableOnesByNameAndCanBeFoundByName) {
 
   ASSERT_NE(FindActiveButton(ui.engine.world(), "HintButton"), nullptr);
   EXPECT_TRUE(FindActiveButton(ui.engine.world(), "HintButton")->Press());
-  EXPECT_EQ(FindActiveButton(ui.engine.world(), "LockedButton"), nullptr);
-  EXPECT_EQ(FindActiveButton(ui.engine.world(), "HiddenButton"), nullptr);
+  for (const char* unreachable : {"LockedButton", "HiddenButton", "CoveredButton"}) {
+    EXPECT_EQ(FindActiveButton(ui.engine.world(), unreachable), nullptr) << unreachable;
+  }
   EXPECT_EQ(pressed, (std::vector<std::string>{"HintButton"}));
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/shop/card_grid.h"
 #include "game/state/constants.h"
 #include "tests/game/shop/shop_fixture.h"
 
@@ -15,10 +17,12 @@ namespace {
 constexpr int kCoinCar = 1;  ///< 200 coins, opens at level 5
 constexpr int kAdCar = 2;    ///< one ad, opens at level 9
 
-/// The car card of these tests: bare objects in the order the car shop reads them.
+/// The car card of these tests: a tappable square over bare objects in the order the car shop
+/// reads them.
 engine::Prefab CardPrefab() {
   return engine::Prefab("Card", [](engine::Object& card) {
-    card.AddComponent<engine::RectTransform>();
+    card.AddComponent<engine::RectTransform>().sizeDelta = {400.0f, 400.0f};
+    card.AddComponent<engine::UiImage>();
     card.AddComponent<engine::Button>();
     card.CreateChild("Picture").AddComponent<engine::UiImage>();
     engine::Object& cost = card.CreateChild("Cost");
@@ -42,7 +46,10 @@ class ShopListTest : public testing::ShopFixture {
   void Open() {
     auto items = std::make_shared<UnlockItemsData>();
     for (int i = 0; i < 3; ++i) items->carSpritesShop.push_back(std::make_shared<engine::Texture>(engine::Image(2, 2)));
-    engine::Object& grid = world_.Add("CarShopGroup");
+    engine::Object& grid = world_.Add("CarShopGroup");  // a canvas of its own, the cards laid out apart
+    grid.AddComponent<engine::RectTransform>();
+    grid.AddComponent<engine::Canvas>();
+    grid.AddComponent<CardGrid>();
     list_ = &grid.AddComponent<ShopList>();
     list_->m_gameSettings = &settings_;
     list_->CarButonPrefab = CardPrefab();
