@@ -39,6 +39,18 @@ std::optional<std::filesystem::path> LocateContent(const std::filesystem::path& 
   return std::nullopt;
 }
 
+/// The first option of `command` or its subcommands that takes one value and was given more, or
+/// nullptr. CLI11 reports those only by count ("At Most 1 required but received 2").
+const CLI::Option* RepeatedOption(const CLI::App& command) {
+  for (const CLI::Option* option : command.get_options()) {
+    if (option->get_expected_max() == 1 && option->count() > 1) return option;
+  }
+  for (const CLI::App* sub : command.get_subcommands({})) {
+    if (const CLI::Option* option = RepeatedOption(*sub)) return option;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +66,7 @@ int main(int argc, char** argv) {
   std::filesystem::path dataDir;
   cli.add_option("--data-dir", dataDir, "Saved progress, analytics log and remote configuration (default: the player's)")
       ->type_name("DIR")
-      ->check(app::NonEmptyFolder());
+      ->check(app::DataFolder());
   app::PlayArguments play;
   CLI::App& playCommand = app::AddPlayCommand(cli, play);
   app::VerifyOptions verify;
@@ -68,7 +80,12 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& version) {
     return cli.exit(version);
   } catch (const CLI::ParseError& error) {
-    cli.exit(error);  // prints the message naming the flag or value
+    if (const CLI::Option* repeated = RepeatedOption(cli)) {
+      std::cerr << "inkroad: " << repeated->get_name() << " is given " << repeated->count()
+                << " times; it takes one value\n";
+    } else {
+      cli.exit(error);  // prints the message naming the flag or value
+    }
     return 2;
   }
   // The content is read once, before anything starts; the game refuses content it cannot use.

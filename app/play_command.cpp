@@ -1,5 +1,6 @@
 #include "app/play_command.h"
 
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -15,13 +16,14 @@ constexpr const char* kFormats = R"(Script (--script): one action per line, T AC
   tap NAME                 press and release the active button whose object is named NAME, as
                            a finger at its centre would (not through a panel or an ad over it)
   buttons                  trace the names of the buttons tap can press
-  key NAME                 a key press
+  key NAME                 a key press (Escape, Return, Space, R, ...)
   focus lost|gained        the app loses or gains focus
   pause | resume           the app is paused or resumed
   clock +SECONDS           advance the device clock
   remote KEY=VALUE         a remote-configuration change, with its notification
   ads MODES                as --ads
-A malformed line stops the run with exit code 2, naming the line. A pointer position off the
+Times never go back from one line to the next. A malformed line stops the run with exit code 2,
+naming the line. A pointer position off the
 screen is held to the screen's edge, as a finger would be.
 
 Times: script times, --seconds, --screenshot and the trace's "t" all count the run's frames at
@@ -36,10 +38,15 @@ Exit codes: 0 done, 1 something could not be written, 2 a bad option value or sc
 
 }  // namespace
 
-CLI::Validator NonEmptyFolder() {
+CLI::Validator DataFolder() {
   return CLI::Validator(
       [](const std::string& value) {
-        return value.empty() ? std::string("an empty folder name would mean the player's own data") : std::string();
+        if (value.empty()) return std::string("an empty folder name would mean the player's own data");
+        std::error_code error;
+        if (std::filesystem::exists(value, error) && !std::filesystem::is_directory(value, error)) {
+          return "'" + value + "' is a file, not a folder";
+        }
+        return std::string();
       },
       "DIR");
 }
@@ -50,7 +57,7 @@ CLI::App& AddPlayCommand(CLI::App& app, PlayArguments& arguments) {
   play.footer(kFormats);
   play.add_option("--data-dir", o.dataDir, "Saved progress, analytics log and remote configuration (default: the player's)")
       ->type_name("DIR")
-      ->check(NonEmptyFolder());
+      ->check(DataFolder());
   play.add_option("--seed", o.seed, "Seed of the one random generator")->type_name("N")->capture_default_str();
   play.add_option("--level", o.level,
                   "Start at level N as a returning player who agreed to the privacy notice, in \"gameScene\"")

@@ -19,8 +19,9 @@ struct PlayArguments {
   std::string size;                      ///< --size WxH
 };
 
-/// Refuses an empty `--data-dir`, which would otherwise mean the player's own data directory.
-CLI::Validator NonEmptyFolder();
+/// Refuses an empty `--data-dir`, which would otherwise mean the player's own data directory, and
+/// one that names a file: the game would keep its progress nowhere.
+CLI::Validator DataFolder();
 
 /// Adds the `play` subcommand with every option bound to `arguments`.
 CLI::App& AddPlayCommand(CLI::App& app, PlayArguments& arguments);

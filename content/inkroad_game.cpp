@@ -89,4 +89,8 @@ std::optional<engine::PrefValue> InkroadGame::KeptType(std::string_view key) con
   return PreferenceManager::KeptType(key);
 }
 
+std::optional<std::pair<double, double>> InkroadGame::KeptRange(std::string_view key) const {
+  return PreferenceManager::KeptRange(key);
+}
+
 }  // namespace game::content

@@ -29,6 +29,7 @@ class InkroadGame : public engine::GameDescription {
   std::vector<std::string> LazyWinsAllowed(int level) const override;
   bool LevelsArePlayable() const override;
   std::optional<engine::PrefValue> KeptType(std::string_view key) const override;
+  std::optional<std::pair<double, double>> KeptRange(std::string_view key) const override;
 
   const GameConfiguration& configuration() const { return *configuration_; }
 

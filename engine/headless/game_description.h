@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -48,6 +49,12 @@ class GameDescription {
   virtual std::vector<std::string> LazyWinsAllowed(int level) const {
     (void)level;
     return {};
+  }
+  /// The least and the most the game ever keeps under a number key, so that `--set` can refuse
+  /// a value the game could never have saved there; nothing when any value goes.
+  virtual std::optional<std::pair<double, double>> KeptRange(std::string_view key) const {
+    (void)key;
+    return std::nullopt;
   }
   /// True once a level can be played to its end headless: verify-levels then also plays each
   /// level with its hint stroke (it must win) and without a line (it must not).

@@ -16,8 +16,10 @@ namespace {
 }  // namespace
 
 PrefValue ReadStoredValue(std::string_view text) {
-  if (const auto whole = text::ToInteger(text)) {
-    if (*whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
+  const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+  if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    const auto whole = text::ToInteger(text);  // nothing when even 64 bits cannot hold it
+    if (!whole || *whole < std::numeric_limits<int>::min() || *whole > std::numeric_limits<int>::max()) {
       Reject("--set", text, "an integer the store can hold (32 bits)");
     }
     return static_cast<int>(*whole);
@@ -32,7 +34,8 @@ Setting ReadSetting(std::string_view text) {
   const std::size_t equals = text.find('=');
   if (equals == std::string_view::npos || equals == 0) Reject("--set", text, "KEY=VALUE");
   try {
-    return Setting{std::string(text.substr(0, equals)), ReadStoredValue(text.substr(equals + 1))};
+    const std::string_view value = text.substr(equals + 1);
+    return Setting{std::string(text.substr(0, equals)), ReadStoredValue(value), std::string(value)};
   } catch (const std::invalid_argument&) {
     Reject("--set", text, "KEY=VALUE with an integer the store can hold (32 bits)");
   }

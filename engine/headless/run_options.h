@@ -21,6 +21,7 @@ class Engine;
 struct Setting {
   std::string key;
   PrefValue value;
+  std::string given;  ///< the value as written, shown back in messages
   bool operator==(const Setting&) const = default;
 };
 
@@ -59,7 +60,7 @@ struct RunOptions {
 };
 
 /// The typed value of a `--set` value: an integer, a number with a decimal point as a float,
-/// anything else as a string. An integer too large for the store is an error.
+/// anything else as a string. A whole number too large for the store is an error.
 PrefValue ReadStoredValue(std::string_view text);
 /// `KEY=VALUE`, typed as ReadStoredValue does.
 Setting ReadSetting(std::string_view text);

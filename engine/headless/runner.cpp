@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -40,11 +41,6 @@ long long FrameAt(double seconds) {
 std::string TypeName(const PrefValue& value) {
   constexpr const char* kNames[] = {"an integer", "a float (a number with a decimal point)", "a string"};
   return kNames[value.index()];
-}
-
-std::string ShownValue(const PrefValue& value) {
-  const nlohmann::json json = ToJson(value);
-  return json.is_string() ? json.get<std::string>() : json.dump();
 }
 
 /// Writes a `--set` value to the store, with the value's own type.
@@ -149,13 +145,7 @@ class Run {
       throw BadRequest("--seconds: " + text::Shown(options_.seconds) + " is not a number of seconds from 0 to " +
                        text::Shown(script::kLatestTime));
     }
-    for (const Setting& setting : options_.settings) {
-      const std::optional<PrefValue> kept = game_.KeptType(setting.key);
-      if (kept && kept->index() != setting.value.index()) {
-        throw BadRequest("--set " + setting.key + "=" + ShownValue(setting.value) + ": the game keeps " +
-                         TypeName(*kept) + " under \"" + setting.key + "\", not " + TypeName(setting.value));
-      }
-    }
+    for (const Setting& setting : options_.settings) CheckSetting(setting);
     if (options_.level && *options_.level < 1) {
       throw BadRequest("--level: " + std::to_string(*options_.level) + " is not a level number (1 or more)");
     }
@@ -177,6 +167,27 @@ class Run {
     } catch (const std::invalid_argument& error) {
       throw BadRequest(error.what());
     }
+  }
+
+  /// A `--set` value must be of the type the game keeps under its key, and one it could have saved.
+  void CheckSetting(const Setting& setting) const {
+    const std::string named = "--set " + setting.key + "=" + setting.given + ": the game keeps ";
+    const std::optional<PrefValue> kept = game_.KeptType(setting.key);
+    if (kept && kept->index() != setting.value.index()) {
+      throw BadRequest(named + TypeName(*kept) + " under \"" + setting.key + "\", not " + TypeName(setting.value));
+    }
+    const std::optional<std::pair<double, double>> range = game_.KeptRange(setting.key);
+    if (!range || std::holds_alternative<std::string>(setting.value)) return;
+    const double number = std::visit(Overloaded{[](int value) { return static_cast<double>(value); },
+                                                [](float value) { return static_cast<double>(value); },
+                                                [](const std::string&) { return 0.0; }},
+                                     setting.value);
+    const auto [least, most] = *range;
+    if (number >= least && number <= most) return;
+    const std::string values = most >= std::numeric_limits<int>::max()
+                                   ? "only values of " + text::Shown(least) + " or more"
+                                   : "only values from " + text::Shown(least) + " to " + text::Shown(most);
+    throw BadRequest(named + values + " under \"" + setting.key + "\"");
   }
 
   std::string StartScene() const {

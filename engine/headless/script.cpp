@@ -7,6 +7,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <SDL.h>
+
 #include "engine/headless/text.h"
 
 namespace engine::script {
@@ -50,7 +52,7 @@ class LineReader {
     if (action == "up") return Bare(PointerUp{});
     if (action == "tap") return Tap{OneWord("a button name")};
     if (action == "buttons") return Bare(ListButtons{});
-    if (action == "key") return Key{OneWord("a key name")};
+    if (action == "key") return ReadKey();
     if (action == "focus") return ReadFocus();
     if (action == "pause") return Bare(AppPause{true});
     if (action == "resume") return Bare(AppPause{false});
@@ -88,6 +90,15 @@ class LineReader {
       Fail(Name() + " takes a world position X Y, each within " + text::Shown(kFarthestPoint) + " either way");
     }
     return Vec2(static_cast<float>(*x), static_cast<float>(*y));
+  }
+
+  Action ReadKey() const {
+    const std::string name = OneWord("a key name");
+    // The names the window's keyboard gives its keys ("Escape", "Return", "Space", "R").
+    if (SDL_GetKeyFromName(name.c_str()) == SDLK_UNKNOWN) {
+      Fail("'key' takes a key name such as Escape, Return, Space or R, not '" + name + "'");
+    }
+    return Key{name};
   }
 
   Action ReadFocus() const {
@@ -151,15 +162,19 @@ std::vector<TimedAction> Parse(std::string_view text, std::string_view source, A
     }
     const auto words = Words(line);
     if (words.empty()) continue;
+    const std::size_t cut = line.find_last_not_of(" \t\r");
     try {
       actions.push_back(LineReader(words, checkAds).Read(lineNumber));
     } catch (const std::invalid_argument& problem) {
-      const std::size_t cut = line.find_last_not_of(" \t\r");
       throw ScriptError(source, lineNumber, line.substr(0, cut + 1), problem.what());
     }
+    if (actions.size() > 1 && actions.back().time < actions[actions.size() - 2].time) {
+      const TimedAction& before = actions[actions.size() - 2];
+      throw ScriptError(source, lineNumber, line.substr(0, cut + 1),
+                        "the time is earlier than line " + std::to_string(before.line) + "'s " +
+                            text::Shown(before.time) + " s (times never go back)");
+    }
   }
-  std::stable_sort(actions.begin(), actions.end(),
-                   [](const TimedAction& a, const TimedAction& b) { return a.time < b.time; });
   return actions;
 }
 

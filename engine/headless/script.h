@@ -15,7 +15,7 @@
 //   6   ads primary=nofill,secondary=fill
 //
 // Blank lines are ignored; a word starting with `#` starts a comment that runs to the end of the
-// line. Actions run in time order; actions at the same time run in file order. Times count the
+// line. Times never go back from one line to the next; actions at the same time run in file order. Times count the
 // run's frames at 60 a second, paused game or not. Every number has a range (below), so that no
 // value can wrap a frame count or leave the numbers the game works in.
 
@@ -111,7 +111,7 @@ class ScriptError : public std::runtime_error {
 /// Checks an `ads` argument; returns a description of what is wrong, or empty when it is fine.
 using AdsModesCheck = std::string (*)(std::string_view modes);
 
-/// Parses a whole script, sorted by time (stable). `source` names it in errors ("-" for standard
+/// Parses a whole script, in file order, which is time order. `source` names it in errors ("-" for standard
 /// input). `checkAds` validates the argument of `ads` lines when given. Throws ScriptError on the
 /// first malformed line.
 std::vector<TimedAction> Parse(std::string_view text, std::string_view source, AdsModesCheck checkAds = nullptr);

@@ -1,5 +1,7 @@
 #include "game/state/preference_manager.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "engine/platform/clock.h"
@@ -79,27 +81,54 @@ std::string PreferenceManager::GetLastSavedTime() {
 }
 void PreferenceManager::SetLastSavedTime(const std::string& text) { Store().SetString("DailyRewardSavedTime", text); }
 
-std::optional<engine::PrefValue> PreferenceManager::KeptType(std::string_view key) {
-  // Every key read above and by the components that use the store directly.
-  static constexpr std::string_view kIntegers[] = {
-      "PrivacyStatus", "AdsStatus", "vibration_status", "music_status", "firstHint", "firstTimeLose",
-      "CoinsCount", "SelectedPage", "SelectedLine", "FirstTutorial", "SecondLevelTutorial", "Level8Tutorial",
-      "FirstCarUnlockHand", "LevelNumber", "RewardStatus", "KeyCount", kSelectedCar, kCurrentLevel, kOpenLevels,
-      kPlayerLoseTimes};
-  static constexpr std::string_view kIndexedIntegers[] = {"UnlockStatusCar", "NewStatusCar", "UnlockStatusPage",
-                                                          "UnlockStatusLine"};
-  for (std::string_view known : kIntegers) {
-    if (key == known) return engine::PrefValue(0);
+namespace {
+
+/// An integer key and the values the game ever writes under it.
+struct KeptInteger {
+  std::string_view key;  ///< for an indexed key, its prefix
+  int least;
+  int most;
+};
+constexpr int kAny = std::numeric_limits<int>::max();
+
+// Every key read above and by the components that use the store directly.
+constexpr KeptInteger kIntegers[] = {
+    {"PrivacyStatus", 0, 1}, {"AdsStatus", 0, 1}, {"vibration_status", 0, 1}, {"music_status", 0, 1},
+    {"firstHint", 0, 2}, {"firstTimeLose", 0, 2}, {"CoinsCount", 0, kAny}, {"SelectedPage", 0, kAny},
+    {"SelectedLine", 0, kAny}, {"FirstTutorial", 0, 1}, {"SecondLevelTutorial", 0, 1}, {"Level8Tutorial", 0, 1},
+    {"FirstCarUnlockHand", 0, 1}, {"LevelNumber", 1, kAny}, {"RewardStatus", 0, 1},
+    {"KeyCount", 0, 3},  // the treasure room opens at three and takes them all
+    {PreferenceManager::kSelectedCar, 0, kAny}, {PreferenceManager::kCurrentLevel, 1, kAny},
+    {PreferenceManager::kOpenLevels, 1, kAny}, {PreferenceManager::kPlayerLoseTimes, 0, kAny}};
+constexpr KeptInteger kIndexedIntegers[] = {
+    {"UnlockStatusCar", 0, 1}, {"NewStatusCar", 0, 1}, {"UnlockStatusPage", 0, 1}, {"UnlockStatusLine", 0, 1}};
+
+const KeptInteger* FindInteger(std::string_view key) {
+  for (const KeptInteger& known : kIntegers) {
+    if (key == known.key) return &known;
   }
-  for (std::string_view prefix : kIndexedIntegers) {
-    const std::string_view index = key.substr(std::min(prefix.size(), key.size()));
-    if (key.starts_with(prefix) && !index.empty() &&
+  for (const KeptInteger& indexed : kIndexedIntegers) {
+    const std::string_view index = key.substr(std::min(indexed.key.size(), key.size()));
+    if (key.starts_with(indexed.key) && !index.empty() &&
         index.find_first_not_of("0123456789") == std::string_view::npos) {
-      return engine::PrefValue(0);
+      return &indexed;
     }
   }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<engine::PrefValue> PreferenceManager::KeptType(std::string_view key) {
+  if (FindInteger(key)) return engine::PrefValue(0);
   if (key == "LastFilledAmount") return engine::PrefValue(0.0f);
   if (key == "DailyRewardSavedTime") return engine::PrefValue(std::string());
+  return std::nullopt;
+}
+
+std::optional<std::pair<double, double>> PreferenceManager::KeptRange(std::string_view key) {
+  if (const KeptInteger* integer = FindInteger(key)) return std::pair<double, double>(integer->least, integer->most);
+  if (key == "LastFilledAmount") return std::pair(0.0, 1.0);  // the gift's fill, empty to full
   return std::nullopt;
 }
 

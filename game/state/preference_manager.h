@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/prefs/prefs_value.h"
 
@@ -86,6 +87,8 @@ class PreferenceManager {
   /// Whether the game keeps something under `key`, and of which type: the answer holds a value of
   /// that type (an int, a float or a string). Nothing for a key the game never reads.
   static std::optional<engine::PrefValue> KeptType(std::string_view key);
+  /// The least and the most the game ever keeps under a number key; nothing for other keys.
+  static std::optional<std::pair<double, double>> KeptRange(std::string_view key);
 };
 
 }  // namespace game

@@ -187,6 +187,15 @@ TEST_F(PlayProgram, TheHelpGivesBadContentItsOwnExitCode) {
       << run.out;
 }
 
+TEST_F(PlayProgram, ADataFolderThatIsAFileIsRefusedAndLeftAlone) {
+  const fs::path file = root_ / "progress";
+  std::ofstream(file) << "mine";
+  const Finished run = Run({"play", "--data-dir", file.string(), "--seconds", "0.5"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("is a file, not a folder"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadFile(file), "mine");
+}
+
 struct BadCommand {
   std::vector<std::string> arguments;
   const char* named;  ///< the error names this
@@ -211,6 +220,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommand{{"--set", "current level=abc"}, "the game keeps an integer under \"current level\""},
                     BadCommand{{"--set", "CoinsCount=1.5"}, "the game keeps an integer under \"CoinsCount\", not a float"},
                     BadCommand{{"--set", "LastFilledAmount=full"}, "keeps a float"},
+                    BadCommand{{"--set", "KeyCount=3."}, "--set KeyCount=3.: the game keeps an integer"},
+                    BadCommand{{"--set", "CoinsCount=99999999999999999999"}, "an integer the store can hold"},
+                    BadCommand{{"--set", "CoinsCount=-5"}, "only values of 0 or more under \"CoinsCount\""},
+                    BadCommand{{"--set", "current level=-3"}, "only values of 1 or more under \"current level\""},
+                    BadCommand{{"--set", "KeyCount=4"}, "only values from 0 to 3 under \"KeyCount\""},
+                    BadCommand{{"--seconds", "-1"}, "--seconds is given 2 times; it takes one value"},
                     BadCommand{{"--size", "tall"}, "'tall'"}, BadCommand{{"--screenshot", "shot.png"}, "'shot.png'"},
                     BadCommand{{"--scene", "Nowhere"}, "Nowhere"}, BadCommand{{"--now", "yesterday"}, "--now"}));
 

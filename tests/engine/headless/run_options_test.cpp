@@ -41,11 +41,11 @@ TEST(SetValueTyping, AnIntegerTooLargeForTheStoreIsAnError) {
 }
 
 TEST(SetOption, SplitsAtTheFirstEqualsSign) {
-  EXPECT_EQ(ReadSetting("CoinsCount=250"), (Setting{"CoinsCount", 250}));
-  EXPECT_EQ(ReadSetting("current level=4"), (Setting{"current level", 4}));
-  EXPECT_EQ(ReadSetting("LastFilledAmount=0.4"), (Setting{"LastFilledAmount", 0.4f}));
-  EXPECT_EQ(ReadSetting("note=a=b"), (Setting{"note", std::string("a=b")}));
-  EXPECT_EQ(ReadSetting("empty="), (Setting{"empty", std::string()}));
+  EXPECT_EQ(ReadSetting("CoinsCount=250"), (Setting{"CoinsCount", 250, "250"}));
+  EXPECT_EQ(ReadSetting("current level=4"), (Setting{"current level", 4, "4"}));
+  EXPECT_EQ(ReadSetting("LastFilledAmount=0.4"), (Setting{"LastFilledAmount", 0.4f, "0.4"}));
+  EXPECT_EQ(ReadSetting("note=a=b"), (Setting{"note", std::string("a=b"), "a=b"}));
+  EXPECT_EQ(ReadSetting("empty="), (Setting{"empty", std::string(), ""}));
 }
 
 /// Every reader's errors name the option and the value.

@@ -175,7 +175,7 @@ class HeadlessRun : public testing::Test {
 
 TEST_F(HeadlessRun, TheSameRunTwiceWritesTheSameTrace) {
   options_.scriptPath = WriteScript("0.5 focus lost\n0.6 focus gained\n1.5 pause\n1.6 resume\n").string();
-  options_.settings = {{"CoinsCount", 250}, {"LastFilledAmount", 0.4f}, {"name", std::string("ink")}};
+  options_.settings = {{"CoinsCount", 250, "250"}, {"LastFilledAmount", 0.4f, "0.4"}, {"name", std::string("ink"), "ink"}};
   ASSERT_EQ(Run(), kRunDone) << errors_.str();
   const std::string first = TraceText();
   fs::remove_all(options_.dataDir);  // the second run starts from the same saved state
@@ -199,8 +199,8 @@ TEST_F(HeadlessRun, TheFirstSceneIsInPlaceAtTimeZeroAndTheRunLastsItsSeconds) {
 
 TEST_F(HeadlessRun, ScriptActionsReachTheGameAtTheirTimes) {
   options_.scriptPath =
-      WriteScript("# app switching\n0.5 focus lost\n0.75 focus gained\n1.25 pause\n1.5 resume\n"
-                  "0.25 key Escape\n1 clock +3600\n0.4 remote stkmn=0\n")
+      WriteScript("0.25 key Escape\n0.4 remote stkmn=0\n# app switching\n0.5 focus lost\n0.75 focus gained\n"
+                  "1 clock +3600\n1.25 pause\n1.5 resume\n")
           .string();
   ASSERT_EQ(Run(), kRunDone) << errors_.str();
   const auto remote = Events("remote");
@@ -330,7 +330,7 @@ TEST_F(HeadlessRun, ScriptsListAndTapTheButtonsAFingerCouldPressByName) {
 }
 
 TEST_F(HeadlessRun, SetValuesAreStoredWithTheirTypesBeforeTheFirstSceneStarts) {
-  options_.settings = {{"CoinsCount", 250}, {"LastFilledAmount", 0.4f}, {"name", std::string("ink")}};
+  options_.settings = {{"CoinsCount", 250, "250"}, {"LastFilledAmount", 0.4f, "0.4"}, {"name", std::string("ink"), "ink"}};
   ASSERT_EQ(Run(), kRunDone) << errors_.str();
   const auto trace = Trace();
   ASSERT_GE(trace.size(), 4u);
@@ -349,7 +349,7 @@ TEST_F(HeadlessRun, TheEndEventNamesTheSceneAndEveryStoredKey) {
     PrefsStore earlier(options_.dataDir);  // a value saved by an earlier run
     earlier.SetString("from before", "kept");
   }
-  options_.settings = {{"CoinsCount", 7}};
+  options_.settings = {{"CoinsCount", 7, "7"}};
   ASSERT_EQ(Run(), kRunDone) << errors_.str();
   const nlohmann::json end = Trace().back();
   EXPECT_EQ(end["ev"], "end");

@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"2 down 1 two", "world position"}, BadLine{"2 move 1 2 3", "world position"},
                     BadLine{"2 up now", "no arguments"}, BadLine{"2 buttons all", "no arguments"},
                     BadLine{"2 tap", "button name"}, BadLine{"2 tap Next Button", "button name"},
-                    BadLine{"2 key", "key name"}, BadLine{"2 focus away", "'lost' or 'gained'"},
+                    BadLine{"2 key", "key name"}, BadLine{"2 key Banana", "not 'Banana'"},
+                    BadLine{"0.05 up", "earlier than line 3's 0.1 s"}, BadLine{"2 focus away", "'lost' or 'gained'"},
                     BadLine{"2 pause 3", "no arguments"}, BadLine{"2 clock 3600", "+SECONDS"},
                     BadLine{"2 clock +soon", "+SECONDS"}, BadLine{"2 clock +-5", "+SECONDS"},
                     BadLine{"2 remote stkmn", "KEY=VALUE"}, BadLine{"2 remote =1", "KEY=VALUE"},
@@ -93,11 +94,11 @@ TEST(Script, IgnoresCommentsAndBlankLinesAndKeepsLineNumbers) {
   EXPECT_EQ(actions[1].line, 6);
 }
 
-TEST(Script, RunsInTimeOrderAndKeepsFileOrderAtTheSameTime) {
-  const auto actions = Parse("2 up\n1 down 0 0\n1 move 1 1\n0.5 buttons\n1 move 2 2\n", "test.script");
+TEST(Script, KeepsFileOrderAtTheSameTime) {
+  const auto actions = Parse("0.5 buttons\n1 down 0 0\n1 move 1 1\n1 move 2 2\n2 up\n", "test.script");
   std::vector<int> lines;
   for (const auto& timed : actions) lines.push_back(timed.line);
-  EXPECT_EQ(lines, (std::vector<int>{4, 2, 3, 5, 1}));
+  EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST(Script, AnEmptyScriptHasNoActions) {

@@ -107,6 +107,11 @@ TEST_F(PreferenceManagerTest, KnowsTheTypeOfEveryKeyItWrites) {
     const auto kept = PreferenceManager::KeptType(key);
     ASSERT_TRUE(kept.has_value()) << key;
     EXPECT_EQ(kept->index(), value.index()) << key;
+    if (const auto range = PreferenceManager::KeptRange(key)) {  // and a value it could have saved
+      const double number = std::holds_alternative<int>(value) ? std::get<int>(value) : std::get<float>(value);
+      EXPECT_GE(number, range->first) << key;
+      EXPECT_LE(number, range->second) << key;
+    }
   }
   for (const char* unknown : {"UnlockStatusCar", "UnlockStatusCarX", "somebody else's key"}) {
     EXPECT_FALSE(PreferenceManager::KeptType(unknown).has_value()) << unknown;
