@@ -81,16 +81,17 @@ void AddMenuButtons(Object& canvas, game::MainSCgmManager& menu) {
   }
 }
 
-/// "Quit the game?": YES quits (Enter or Space too), NO or Esc again goes back to the menu.
+/// "Quit the game?": YES quits (Enter or Space too), NO or Esc again goes back to the menu. YES is
+/// the main button, green, as the key that presses it.
 Object& AddQuitPanel(Object& canvas, game::MainSCgmManager& menu) {
   Object& panel = AddBackdrop(canvas, "QuitPanel", palette::kDim);
   Object& card = AddPoppingCard(panel, "QuitCard", kQuitCard);
   AddLabel(card, "QuitTitle", {{0.5f, 1.0f}, {0, -130}, {780, 130}}, "Quit the game?", 74);
   BindKeys(AddButton(card, "QuitYesButton", {{0.5f, 0.0f}, {-170, 130}, kQuitButtonSize}, "YES",
-                     Call(menu, &game::MainSCgmManager::clickOnQuit)),
+                     Call(menu, &game::MainSCgmManager::clickOnQuit), palette::kGo),
            true);
   BindKeys(AddButton(card, "QuitNoButton", {{0.5f, 0.0f}, {170, 130}, kQuitButtonSize}, "NO",
-                     Call(menu, &game::MainSCgmManager::CloseQuitPanel), palette::kGo),
+                     Call(menu, &game::MainSCgmManager::CloseQuitPanel)),
            false, {keys::kBack});
   return panel;
 }
