@@ -61,7 +61,8 @@ struct DriverDesign {
 };
 
 struct CarDesign {
-  std::string name;
+  std::string name;   ///< the template's and the object's name, as levels, logs and the settings name it
+  std::string title;  ///< what the player reads ("Monster Truck")
   std::vector<engine::Vec2> outline;  ///< the chassis collider: the whole body, roof included
   std::vector<engine::Vec2> shell;    ///< the body's drawing (the root's sprite); the outline when empty
   engine::Color bodyColor;

@@ -56,6 +56,7 @@ void AddArches(CarDesign& car, Color color, float bottom) {
 CarDesign Jeep() {
   CarDesign car;
   car.name = "Jeep";
+  car.title = "Jeep";
   car.bodyColor = Rgb(0x93CF6E);
   const Color trim = Rgb(0x5F9A48);
   car.outline = {{-1.95f, -0.35f}, {1.95f, -0.35f}, {2.0f, 0.3f}, {1.9f, 0.42f},
@@ -89,6 +90,7 @@ CarDesign Jeep() {
 CarDesign SportsCar() {
   CarDesign car;
   car.name = "SportsCar";
+  car.title = "Sports Car";
   car.bodyColor = Rgb(0xFF7B6E);
   const Color trim = Rgb(0xD9544C);
   car.outline = {{-2.1f, -0.3f},  {2.05f, -0.3f}, {2.15f, -0.05f}, {2.05f, 0.2f},  {0.75f, 0.42f},
@@ -121,6 +123,7 @@ CarDesign SportsCar() {
 CarDesign Van() {
   CarDesign car;
   car.name = "Van";
+  car.title = "Van";
   car.bodyColor = Rgb(0x79C9E3);
   const Color trim = Rgb(0x4E9CB8);
   car.outline = {{-1.95f, -0.3f}, {2.0f, -0.3f}, {2.05f, 0.3f}, {1.85f, 0.55f},
@@ -158,6 +161,7 @@ CarDesign Van() {
 CarDesign Pickup() {
   CarDesign car;
   car.name = "Pickup";
+  car.title = "Pickup";
   car.bodyColor = Rgb(0xFFB84D);
   const Color trim = Rgb(0xDB8B2A);
   car.outline = {{-2.2f, -0.32f}, {2.15f, -0.32f}, {2.22f, 0.3f},   {2.1f, 0.42f}, {1.0f, 0.52f},
@@ -189,6 +193,7 @@ CarDesign Pickup() {
 CarDesign BeachBuggy() {
   CarDesign car;
   car.name = "BeachBuggy";
+  car.title = "Beach Buggy";
   car.bodyColor = Rgb(0xFF8FB8);
   const Color cage = Rgb(0xFFD35E);
   // The collider takes in the roll cage, so that an upside-down buggy rests on it.
@@ -223,6 +228,7 @@ CarDesign BeachBuggy() {
 CarDesign MonsterTruck() {
   CarDesign car;
   car.name = "MonsterTruck";
+  car.title = "Monster Truck";
   car.bodyColor = Rgb(0xAA8CF5);
   const Color accent = Rgb(0x9BE15D);
   car.outline = {{-1.9f, 0.2f}, {1.95f, 0.2f}, {2.0f, 0.75f}, {1.05f, 0.88f},

@@ -196,7 +196,7 @@ Object& AddGiftCard(Object& panels, game::LevelCompletePanel& rewards) {
     Object* display = nullptr;
     switch (outcome.kind) {
       case game::GiftOutcome::Kind::Car:
-        display = &AddGiftDisplay(card, name, item < cars.size() ? cars[item].name : "New car");
+        display = &AddGiftDisplay(card, name, item < cars.size() ? cars[item].title : "New car");
         if (item < cars.size()) AddCarPicture(*display, cars[item]);
         break;
       case game::GiftOutcome::Kind::Page:

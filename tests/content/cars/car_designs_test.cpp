@@ -4,6 +4,7 @@
 #include "content/cars/car_design.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -129,6 +130,17 @@ TEST_P(CarOnTheRoadTest, RoofSensorMeetsTheGroundOnlyWhenTheCarLandsOnItsRoof) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, CarOnTheRoadTest, ::testing::ValuesIn(CarNames()), testing::CaseName);
+
+TEST(CarTitles, ThePlayerReadsWordsNotTheTemplateNameRunTogether) {
+  for (const CarDesign& design : CarDesigns()) {
+    ASSERT_FALSE(design.title.empty()) << design.name;
+    for (std::size_t i = 1; i < design.title.size(); ++i) {
+      EXPECT_FALSE(std::islower(static_cast<unsigned char>(design.title[i - 1])) &&
+                   std::isupper(static_cast<unsigned char>(design.title[i])))
+          << design.title;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace game::content
