@@ -113,10 +113,11 @@ Object& AddLevelPanel(Object& canvas, game::MainSCgmManager& menu, game::MainLev
   pages.numberColor = palette::kPaper;
   pages.lockedNumberColor = palette::kInk.WithAlpha(0.45f);
   pages.pageLabel = AddLabel(card, "LevelPageText", {{0.5f, 0.0f}, {0, 120}, {300, 100}}, "", 60);
-  AddIconButton(card, "LevelPagePreviousButton", {{0.5f, 0.0f}, {-300, 120}, {150, 120}},
-                IconPicture(Icon::Previous, palette::kPaper), Call(pages, &game::LevelPages::PreviousPage));
-  AddIconButton(card, "LevelPageNextButton", {{0.5f, 0.0f}, {300, 120}, {150, 120}},
-                IconPicture(Icon::Next, palette::kPaper), Call(pages, &game::LevelPages::NextPage));
+  pages.previousButton = AddIconButton(card, "LevelPagePreviousButton", {{0.5f, 0.0f}, {-300, 120}, {150, 120}},
+                                       IconPicture(Icon::Previous, palette::kPaper),
+                                       Call(pages, &game::LevelPages::PreviousPage));
+  pages.nextButton = AddIconButton(card, "LevelPageNextButton", {{0.5f, 0.0f}, {300, 120}, {150, 120}},
+                                   IconPicture(Icon::Next, palette::kPaper), Call(pages, &game::LevelPages::NextPage));
 
   list.buttonsParrent = grid;
   list.levelButtonPrefab = LevelButtonPrefab();

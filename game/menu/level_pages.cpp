@@ -51,6 +51,8 @@ void LevelPages::LateUpdate() {
       number->color = button->interactable ? numberColor : lockedNumberColor;
     }
   }
+  if (engine::Button* previous = previousButton.get()) previous->interactable = page > 0;
+  if (engine::Button* next = nextButton.get()) next->interactable = page < pageCount() - 1;
   if (engine::Text* label = pageLabel.get()) {
     label->text = std::to_string(page + 1) + " / " + std::to_string(pageCount());
   }

@@ -1,6 +1,7 @@
 #include "game/menu/level_pages.h"
 
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,11 @@ class LevelPagesTest : public testing::LevelListTest {
     pages.openColor = kOpen;
     pages.currentColor = kCurrent;
     pages.lockedColor = kLocked;
+    pages.previousButton = scene.CreateObject("Previous").AddComponent<engine::Button>();
+    pages.nextButton = scene.CreateObject("Next").AddComponent<engine::Button>();
   }
+  /// Whether the "<" and ">" arrows can be pressed.
+  std::pair<bool, bool> Arrows() { return {pages().previousButton->interactable, pages().nextButton->interactable}; }
   LevelPages& pages() { return *shell_.scene().Find("Grid")->GetComponent<LevelPages>(); }
   /// The levels whose buttons show and take taps.
   std::vector<int> ShownLevels() {
@@ -47,13 +52,16 @@ TEST_F(LevelPagesTest, OpensAtThePageOfTheCurrentLevelAndTurnsWithinTheList) {
   shell_.RunFor(testing::ShellEngine::kFrame);
   EXPECT_EQ(pages().pageCount(), 5);
   EXPECT_EQ(ShownLevels(), Range(21, 40));
+  EXPECT_EQ(Arrows(), std::pair(true, true));
   pages().PreviousPage();
   pages().PreviousPage();
   shell_.RunFor(testing::ShellEngine::kFrame);
   EXPECT_EQ(ShownLevels(), Range(1, 20));
+  EXPECT_EQ(Arrows(), std::pair(false, true)) << "no page before the first";
   for (int i = 0; i < 6; ++i) pages().NextPage();
   shell_.RunFor(testing::ShellEngine::kFrame);
   EXPECT_EQ(ShownLevels(), Range(81, 100));
+  EXPECT_EQ(Arrows(), std::pair(true, false)) << "no page after the last";
   EXPECT_TRUE(button(5).IsInteractable()) << "a level on another page can still be started by name";
 }
 
