@@ -34,10 +34,12 @@ constexpr engine::Vec3 kCaptureOffset{0.0f, 2.0f, -10.0f};  // a little above th
 
 /// The big "LEVEL N" banner of the level start: it shows, fades away, then calls `finished`.
 engine::Text& AddStartBanner(engine::Object& canvas, engine::Tweens& tweens, std::function<void()> finished) {
-  engine::Object& banner = AddPanel(canvas, "StartLevelPanel", {{0.5f, 0.72f}, {0, 0}, {640, 190}}, palette::kShadowPanel);
+  // Wide enough for "LEVEL 1000" on one line.
+  engine::Object& banner = AddPanel(canvas, "StartLevelPanel", {{0.5f, 0.72f}, {0, 0}, {860, 190}}, palette::kShadowPanel);
   auto& group = banner.AddComponent<engine::CanvasGroup>();
   group.blocksRaycasts = false;  // drawing may start while it fades
-  engine::Text& label = AddLabel(banner, "StartLevelText", {{0.5f, 0.5f}, {0, 0}, {600, 170}}, "", 110, palette::kPaper);
+  engine::Text& label = AddLabel(banner, "StartLevelText", {{0.5f, 0.5f}, {0, 0}, {820, 170}}, "", 110, palette::kPaper);
+  label.wrap = false;
   engine::Handle<engine::Object> shown(banner);
   tweens.Float(banner, 1.0f, 0.0f, 0.6f, [&group](float alpha) { group.alpha = alpha; })
       .SetDelay(1.4f)
