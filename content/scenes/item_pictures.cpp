@@ -8,7 +8,6 @@
 #include "content/scenes/backgrounds.h"
 #include "content/scenes/pictures.h"
 #include "engine/render/painter.h"
-#include "engine/render/sprite.h"
 #include "game/drawing/m_line.h"
 #include "game/state/palette.h"
 
@@ -21,13 +20,8 @@ using engine::Vec2;
 
 constexpr Vec2 kItemPixels{320, 220};
 
+/// The car on its wheels, fitted into the item picture: the body over the tyres, each with its rim.
 ItemPicture CarPicture(const CarDesign& car) {
-  const auto& body = car.shell.empty() ? car.outline : car.shell;
-  return Picture(engine::Sprite::Polygon(body), car.bodyColor, palette::kInk, kItemPixels);
-}
-
-/// The car on its wheels, fitted into the card picture: the body over the tyres, each with its rim.
-ItemPicture CarCardPicture(const CarDesign& car) {
   const auto& body = car.shell.empty() ? car.outline : car.shell;
   const float r = car.wheels.radius;
   Vec2 low = glm::min(car.backWheel, car.frontWheel) - Vec2(r), high = glm::max(car.backWheel, car.frontWheel) + Vec2(r);
@@ -73,8 +67,9 @@ ItemPicture LinePicture(Color ink) {
 std::shared_ptr<UnlockItemsData> PaintCatalogue() {
   auto items = std::make_shared<UnlockItemsData>();
   for (const CarDesign& car : CarDesigns()) {
+    // The same picture wherever the car is won or bought, so a player knows it again.
     items->carSprites.push_back(CarPicture(car));
-    items->carSpritesShop.push_back(CarCardPicture(car));
+    items->carSpritesShop.push_back(items->carSprites.back());
   }
   for (int page = 0; page < BackgroundPageCount(); ++page) items->pageSprites.push_back(PagePicture(page, kItemPixels));
   for (const Color& colour : MLine().colors) items->lineSprites.push_back(LinePicture(colour));

@@ -29,6 +29,7 @@ constexpr Vec2 kCardSize{980, 1640};
 constexpr float kCardLift = 150.0f;  ///< the card sits this far above the middle, clear of the toast
 constexpr Vec2 kChestPixels{240, 200};
 constexpr Vec2 kChestSpacing{300, 245};  ///< between the centres of neighbouring chests
+constexpr Vec2 kGlowPixels{292, 244};    ///< inside its cell, clear of the neighbours and the buttons
 constexpr float kGridTop = 110.0f;       ///< the first row's centre above the card's centre
 constexpr Vec2 kKeyPixels{150, 100};
 constexpr float kKeySpacing = 170.0f;
@@ -118,7 +119,7 @@ void AddChest(Object& card, game::TreasureRewards& room, int index) {
   const std::string name = "TreasureChest" + std::to_string(index);
   const Vec2 at{kChestSpacing.x * static_cast<float>(index % 3 - 1), kGridTop - kChestSpacing.y * static_cast<float>(index / 3)};
   Object& slot = AddElement(card, name + "Slot", {{0.5f, 0.5f}, at, kChestPixels});
-  Object& glow = AddPicture(slot, name + "Glow", {{0.5f, 0.5f}, {0, 10}, {300, 300}}, GlowPicture());
+  Object& glow = AddPicture(slot, name + "Glow", {{0.5f, 0.5f}, {0, 0}, kGlowPixels}, GlowPicture());
   glow.SetActive(false);
 
   Object& chest = AddPicture(slot, name, {{0.5f, 0.5f}, {0, 0}, kChestPixels}, ClosedChestPicture());
