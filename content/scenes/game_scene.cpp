@@ -18,7 +18,6 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "game/ads/ad_banner_space.h"
 #include "game/drawing/line_creator.h"
 #include "game/drawing/line_prefab.h"
 #include "game/flow/game_scne_manager.h"
@@ -57,9 +56,7 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<const GameConfig
   AddMainCamera(scene, kSky);
 
   // The interface stays clear of the banner at the bottom of the screen.
-  engine::Object& canvas = AddCanvas(scene, "GameCanvas", 0).CreateChild("BannerFreeArea");
-  canvas.AddComponent<engine::RectTransform>();
-  canvas.AddComponent<game::AdBannerSpace>();
+  engine::Object& canvas = AddBannerFreeArea(AddCanvas(scene, "GameCanvas", 0), "BannerFreeArea");
   engine::Text& levelLabel = AddLabel(canvas, "LevelText", {{0.5f, 1.0f}, {0, -110}, {600, 120}}, "", 84);
   game::startLevelAnimation& howToPlay = AddHowToPlay(scene, canvas);
   engine::Text& startLabel = AddStartBanner(canvas, services.Get<engine::Tweens>(),

@@ -136,7 +136,8 @@ void BuildMainMenu(engine::Scene& scene, const std::shared_ptr<const GameConfigu
   auto& list = scene.CreateObject("MainLevelListManager").AddComponent<game::MainLevelListManager>();
   list.m_levelSettings = &configuration->menuLevels;
 
-  Object& canvas = AddCanvas(scene, "MenuCanvas", 0);
+  // A banner carried over from a level stays clear of the menu's buttons.
+  Object& canvas = AddBannerFreeArea(AddCanvas(scene, "MenuCanvas", 0), "MenuBannerFreeArea");
   AddTitle(canvas);
   AddButton(canvas, "PlayButton", {{0.5f, 0.0f}, {0, 520}, {620, 200}}, "PLAY",
             Call(menu, &game::MainSCgmManager::clickOnPlay), palette::kGo);

@@ -12,7 +12,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "game/ads/ad_banner_space.h"
 #include "game/elements/element_prefabs.h"
 #include "game/presentation/auto_scale.h"
 #include "game/rewards/reward_coins_controller.h"
@@ -279,9 +278,7 @@ void AddShop(engine::Scene& scene, Object& canvas, Object* settingsButton, const
   Object& panel = AddBackdrop(shopCanvas, "ShopPanel", palette::kDim);
   shop.shopItems = panel;
   // The card keeps off the banner at the bottom of the screen.
-  Object& bannerFree = panel.CreateChild("ShopBannerFreeArea");
-  bannerFree.AddComponent<engine::RectTransform>();
-  bannerFree.AddComponent<game::AdBannerSpace>();
+  Object& bannerFree = AddBannerFreeArea(panel, "ShopBannerFreeArea");
   Object& card = AddElement(bannerFree, "ShopCard", {});
   auto& cardRect = *card.GetComponent<engine::RectTransform>();
   cardRect.StretchToParent();

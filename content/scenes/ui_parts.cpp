@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "game/ads/ad_banner_space.h"
 #include "game/elements/element_prefabs.h"
 #include "game/presentation/auto_rotate.h"
 #include "game/menu/panel_pop_in.h"
@@ -19,6 +20,13 @@ engine::Object& AddCanvas(engine::Scene& scene, const std::string& name, int sor
   canvas.screenMatchMode = engine::Canvas::ScreenMatchMode::Expand;
   object.AddComponent<engine::RectTransform>();
   return object;
+}
+
+engine::Object& AddBannerFreeArea(engine::Object& parent, const std::string& name) {
+  engine::Object& area = parent.CreateChild(name);
+  area.AddComponent<engine::RectTransform>();
+  area.AddComponent<game::AdBannerSpace>();
+  return area;
 }
 
 engine::Object& AddElement(engine::Object& parent, const std::string& name, const UiPlace& place) {

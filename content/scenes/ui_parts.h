@@ -56,6 +56,9 @@ std::function<void()> Call(T& target, void (T::*operation)(), std::function<void
 /// A screen-space canvas on the 1080x1920 reference, expanded so the whole reference fits (on a
 /// 9:16 or taller screen that is matching its width).
 engine::Object& AddCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+/// An element covering `parent` less the strip a banner ad takes at the bottom of the screen, so
+/// that nothing built under it lies under the ad.
+engine::Object& AddBannerFreeArea(engine::Object& parent, const std::string& name);
 /// A plain UI element (RectTransform only) under `parent`.
 engine::Object& AddElement(engine::Object& parent, const std::string& name, const UiPlace& place);
 /// A flat cover stretched over the whole of `parent`; it takes the taps meant for what lies beneath.
