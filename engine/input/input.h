@@ -36,6 +36,8 @@ class Input {
   bool GetKeyDown(std::string_view name) const;
   bool GetKeyUp(std::string_view name) const;
   bool GetKey(std::string_view name) const;
+  /// Some key went down during the frame just sampled.
+  bool anyKeyDown() const { return !keysDown_.empty(); }
 
   // --- feeding events; they take effect at the next Sample() ---
   void InjectPointerDown(Vec2 screenPosition);

@@ -85,6 +85,7 @@ void Object::SetParent(Object* newParent, bool worldPositionStays) {
     parent_ = nullptr;
     scene_->AddRoot(std::move(self));
   }
+  transform_.ForgetWorld();  // placed from the new parent now
   if (watches > 0) {
     if (parent_) parent_->CountWatches(watches);
     NotePlacementChanged();

@@ -11,6 +11,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/object/component.h"
+#include "engine/object/component_cast.h"
 #include "engine/object/transform.h"
 
 namespace engine {
@@ -72,7 +73,7 @@ class Object final : public Tracked {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = ComponentCast<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -80,7 +81,7 @@ class Object final : public Tracked {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
     }
     return found;
   }
@@ -137,7 +138,7 @@ class Object final : public Tracked {
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
     }
     for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
   }

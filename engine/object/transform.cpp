@@ -12,10 +12,14 @@ Transform* Transform::parent() const {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-               glm::scale(Mat4(1.0f), localScale_);
-  const Transform* up = parent();
-  return up ? up->localToWorldMatrix() * local : local;
+  if (!world_.hasMatrix) {
+    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+    const Transform* up = parent();
+    world_.matrix = up ? up->localToWorldMatrix() * local : local;
+    world_.hasMatrix = true;
+  }
+  return world_.matrix;
 }
 
 Vec3 Transform::position() const {
@@ -24,7 +28,16 @@ Vec3 Transform::position() const {
 }
 
 void Transform::Changed() {
+  ForgetWorld();
   if (owner_.placementWatches_ > 0) owner_.NotePlacementChanged();
+}
+
+void Transform::ForgetWorld() {
+  // A transform that holds nothing has nothing below it either: every read of a child's
+  // placement reads its parent's first.
+  if (!world_.any()) return;
+  world_ = WorldCache{};
+  for (const auto& child : owner_.children_) child->transform_.ForgetWorld();
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -34,8 +47,12 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 Quat Transform::rotation() const {
-  const Transform* up = parent();
-  return up ? glm::normalize(up->rotation() * localRotation_) : localRotation_;
+  if (!world_.hasRotation) {
+    const Transform* up = parent();
+    world_.rotation = up ? glm::normalize(up->rotation() * localRotation_) : localRotation_;
+    world_.hasRotation = true;
+  }
+  return world_.rotation;
 }
 
 void Transform::SetRotation(Quat rotation) {
@@ -45,14 +62,22 @@ void Transform::SetRotation(Quat rotation) {
 }
 
 Vec3 Transform::lossyScale() const {
-  const Transform* up = parent();
-  return up ? up->lossyScale() * localScale_ : localScale_;
+  if (!world_.hasScale) {
+    const Transform* up = parent();
+    world_.scale = up ? up->lossyScale() * localScale_ : localScale_;
+    world_.hasScale = true;
+  }
+  return world_.scale;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorldMatrix() * glm::vec4(local, 1.0f)); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  return Vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+  if (!world_.hasInverse) {
+    world_.inverse = glm::inverse(localToWorldMatrix());
+    world_.hasInverse = true;
+  }
+  return Vec3(world_.inverse * glm::vec4(world, 1.0f));
 }
 
 }  // namespace engine

@@ -1,5 +1,10 @@
 #pragma once
 // Placement of an object: local position, rotation and scale relative to its parent.
+//
+// The world placement (matrix, its inverse, rotation, scale) is worked out on first read and kept
+// until this transform or one above it changes: a frame reads placements far more often than it
+// moves anything. Each cached value is computed by exactly the expression it replaces, so a read
+// gives the same bits whether it came from the cache or not.
 
 #include "engine/base/math.h"
 
@@ -62,13 +67,29 @@ class Transform {
   void Rotate(Vec3 degrees) { SetLocalRotation(localRotation_ * EulerDegrees(degrees)); }
 
  private:
-  /// Tells a watched owner that it moved (see Object::AddPlacementWatch).
+  friend class Object;
+
+  /// Forgets the world placement here and below, and tells a watched owner that it moved (see
+  /// Object::AddPlacementWatch).
   void Changed();
+  /// Forgets the cached world placement of this transform and every one below it.
+  void ForgetWorld();
+
+  /// The world placement as last worked out; each part is filled on first read.
+  struct WorldCache {
+    Mat4 matrix;
+    Mat4 inverse;
+    Quat rotation;
+    Vec3 scale;
+    bool hasMatrix = false, hasInverse = false, hasRotation = false, hasScale = false;
+    bool any() const { return hasMatrix || hasInverse || hasRotation || hasScale; }
+  };
 
   Object& owner_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = IdentityRotation();
   Vec3 localScale_{1.0f};
+  mutable WorldCache world_;
 };
 
 }  // namespace engine

@@ -249,7 +249,7 @@ std::vector<Collider2D*> PhysicsWorld::TakeMovedStaticColliders() {
   const auto collect = [&found](const auto& self, Object& object) -> void {
     if (object.placementWatches() == 0) return;  // no static collider below
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
-      auto* collider = dynamic_cast<Collider2D*>(&object.component(i));
+      auto* collider = ComponentCast<Collider2D>(&object.component(i));
       if (collider && collider->onStaticBody_ && collider->body_) found.push_back(collider);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) self(self, object.child(i));

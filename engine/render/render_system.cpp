@@ -196,7 +196,7 @@ void RenderSystem::RenderFrame(World& world) {
     const Object& host = camera->gameObject();
     for (std::size_t i = 0; i < host.componentCount(); ++i) {
       Component& component = host.component(i);
-      auto* listener = dynamic_cast<PostRenderListener*>(&component);
+      auto* listener = ComponentCast<PostRenderListener>(&component);
       if (listener && component.isActiveAndEnabled()) listeners.push_back(listener);
     }
     for (PostRenderListener* listener : listeners) listener->OnPostRender(*camera);

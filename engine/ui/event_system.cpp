@@ -21,6 +21,7 @@ void EventSystem::Hover(Button* button) {
 
 std::vector<Handle<Button>> EventSystem::ButtonsForKeys(const Input& input) const {
   std::vector<Handle<Button>> chosen;
+  if (!input.anyKeyDown()) return chosen;  // most frames: no need to look for buttons
   std::vector<std::string_view> usedKeys;
   for (Button* button : world_.FindObjectsOfType<Button>()) {
     for (const std::string& key : button->keys) {

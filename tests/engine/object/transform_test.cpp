@@ -133,6 +133,64 @@ INSTANTIATE_TEST_SUITE_P(Keeping, Reparent,
                                            ReparentCase{"KeepLocal", false, {10, 2, 0}, 120, {2, 2, 1}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A change above a grandchild whose world placement was read before it (and so is remembered).
+struct LaterChange {
+  const char* name;
+  void (*change)(Object& root, Object& middle, Object& other);
+  Vec3 expectedWorld;
+  float expectedWorldAngle;
+  Vec3 expectedLossyScale;
+};
+void PrintTo(const LaterChange& c, std::ostream* os) { *os << c.name; }  // names, not bytes, in test lists
+
+class ChangeAfterRead : public TransformTest, public ::testing::WithParamInterface<LaterChange> {};
+
+TEST_P(ChangeAfterRead, WorldPlacementReadBeforeAChangeAboveFollowsIt) {
+  const LaterChange& c = GetParam();
+  Object& root = scene.CreateObject("root");
+  Object& middle = root.CreateChild("middle");
+  middle.transform().SetLocalPosition({2, 0, 0});
+  Object& leaf = middle.CreateChild("leaf");
+  leaf.transform().SetLocalPosition({1, 0, 0});
+  Object& other = scene.CreateObject("other");
+  other.transform().SetLocalPosition({0, 10, 0});
+  other.transform().SetLocalScale({2, 2, 1});
+  // Every world value read once, so that each is remembered before the change.
+  ExpectNear(leaf.transform().position(), {3, 0, 0}, "before the change");
+  leaf.transform().rotation();
+  leaf.transform().lossyScale();
+  leaf.transform().InverseTransformPoint({0, 0, 0});
+  other.transform().position();
+
+  c.change(root, middle, other);
+  ExpectNear(leaf.transform().position(), c.expectedWorld, "world position");
+  EXPECT_NEAR(AngleZ(leaf.transform().rotation()), c.expectedWorldAngle, 1e-2f);
+  ExpectNear(leaf.transform().lossyScale(), c.expectedLossyScale, "world scale");
+  ExpectNear(leaf.transform().InverseTransformPoint(c.expectedWorld), {0, 0, 0}, "inverse");
+  ExpectNear(leaf.transform().TransformPoint({0, 0, 0}), c.expectedWorld, "matrix");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangeAfterRead,
+    ::testing::Values(
+        LaterChange{"RootMoved", [](Object& root, Object&, Object&) { root.transform().SetLocalPosition({0, 5, 0}); },
+                    {3, 5, 0}, 0, {1, 1, 1}},
+        LaterChange{"RootTurned", [](Object& root, Object&, Object&) { root.transform().SetLocalRotation(RotationZ(90)); },
+                    {0, 3, 0}, 90, {1, 1, 1}},
+        LaterChange{"MiddleScaled", [](Object&, Object& middle, Object&) { middle.transform().SetLocalScale({3, 3, 1}); },
+                    {5, 0, 0}, 0, {3, 3, 1}},
+        LaterChange{"MiddleMovedInWorld", [](Object&, Object& middle, Object&) { middle.transform().SetPosition({-1, -1, 0}); },
+                    {0, -1, 0}, 0, {1, 1, 1}},
+        LaterChange{"MiddleUnderAnotherKeepingLocal",
+                    [](Object&, Object& middle, Object& other) { middle.SetParent(&other, false); }, {6, 10, 0}, 0, {2, 2, 1}},
+        LaterChange{"MiddleToTheRootsKeepingLocal",
+                    [](Object& root, Object& middle, Object&) {
+                      root.transform().SetLocalPosition({7, 7, 0});
+                      middle.SetParent(nullptr, false);
+                    },
+                    {3, 0, 0}, 0, {1, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TransformTest, SetParentRefusesCycles) {
   Object& top = scene.CreateObject("top");
   Object& below = top.CreateChild("below");
