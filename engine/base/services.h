@@ -31,7 +31,7 @@ class ServiceRegistry {
         return result;
       }
     }
-    entries_.push_back({typeid(T), std::shared_ptr<void>(std::move(service))});
+    entries_.push_back({typeid(T), &typeid(T), std::shared_ptr<void>(std::move(service))});
     return result;
   }
   template <class T, class... Args>
@@ -48,6 +48,11 @@ class ServiceRegistry {
   /// The service of type T, or nullptr when none is registered.
   template <class T>
   T* Find() const {
+    // Most lookups are per frame: the same type_info object is found by address first, since
+    // comparing two different ones compares their names.
+    for (const auto& entry : entries_) {
+      if (entry.info == &typeid(T)) return static_cast<T*>(entry.holder.get());
+    }
     for (const auto& entry : entries_) {
       if (entry.type == typeid(T)) return static_cast<T*>(entry.holder.get());
     }
@@ -64,6 +69,7 @@ class ServiceRegistry {
  private:
   struct Entry {
     std::type_index type;
+    const std::type_info* info;  ///< the type_info the service was registered with
     std::shared_ptr<void> holder;
   };
   std::vector<Entry> entries_;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -345,6 +347,30 @@ void Painter::DrawTextureRegion(const Texture& texture, const Rect& source, cons
   const SDL_Rect src = ToSdlRect(source);
   const SDL_FRect dst{dest.x, dest.y, dest.w, dest.h};
   SDL_RenderCopyF(device_->renderer, sdlTexture, &src, &dst);
+}
+
+void Painter::DrawRenderTexture(RenderTexture& picture, int left, int top) {
+  if (clippedAway()) return;
+  SDL_Texture* sdlTexture = picture.Target(device_);
+  if (!sdlTexture) return;
+  SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdlTexture, 255);
+  const SDL_Rect dst{left, top, picture.width(), picture.height()};
+  SDL_RenderCopy(device_->renderer, sdlTexture, nullptr, &dst);
+}
+
+bool Painter::DrawInto(RenderTexture& picture, Color clear, const std::function<void()>& draw) {
+  SDL_Texture* target = picture.Target(device_);
+  if (!target) return false;
+  SDL_Texture* previous = SDL_GetRenderTarget(device_->renderer);
+  std::vector<Rect> clips = std::exchange(clips_, {});
+  SDL_SetRenderTarget(device_->renderer, target);
+  Clear(clear);
+  draw();
+  SDL_SetRenderTarget(device_->renderer, previous);
+  clips_ = std::move(clips);
+  ApplyClip();
+  return true;
 }
 
 void Painter::PushClip(const Rect& rect) {

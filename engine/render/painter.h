@@ -6,6 +6,7 @@
 // calling. Colours have straight alpha and blend over what is already there. Filled shapes are
 // anti-aliased: an edge pixel is blended by how much of it the shape covers.
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -15,6 +16,7 @@
 
 namespace engine {
 
+class RenderTexture;
 class Texture;
 
 /// An axis-aligned rectangle in target pixels: top-left corner and size.
@@ -77,6 +79,13 @@ class Painter {
                    Vec2 pivot = {0.5f, 0.5f}, Color tint = {});
   /// Draws the `source` part of `texture` (in texture pixels) over `dest`, unrotated.
   void DrawTextureRegion(const Texture& texture, const Rect& source, const Rect& dest, Color tint = {});
+  /// Draws what was drawn into `picture`, unscaled, its top-left corner at pixel (`left`, `top`).
+  void DrawRenderTexture(RenderTexture& picture, int left, int top);
+
+  // --- off-screen pictures ---
+  /// Clears `picture` to `clear` (alpha included) and runs `draw` with it as the target, then
+  /// returns to the current target and clip. False (and nothing drawn) when it cannot be made.
+  bool DrawInto(RenderTexture& picture, Color clear, const std::function<void()>& draw);
 
   // --- clipping ---
   /// Limits drawing to `rect` intersected with the current clip, until the matching PopClip.

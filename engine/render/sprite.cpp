@@ -100,10 +100,14 @@ void Sprite::Draw(Painter& painter, const Affine2& toTarget, Color tint, float o
     painter.FillTriangles(quad, indices, data_->texture.get());
     return;
   }
-  std::vector<Vec2> pts = Outline(toTarget.MeanScale());
-  for (Vec2& p : pts) p = toTarget.Apply(p);
-  painter.FillPolygon(pts, tint);
-  if (outlineWidth > 0.0f) painter.StrokePolyline(pts, outlineWidth, outlineColor.WithAlpha(outlineColor.a * tint.a), true);
+  const auto paint = [&](Painter& target, const Affine2& map) {
+    std::vector<Vec2> pts = Outline(map.MeanScale());
+    for (Vec2& p : pts) p = map.Apply(p);
+    target.FillPolygon(pts, tint);
+    if (outlineWidth > 0.0f) target.StrokePolyline(pts, outlineWidth, outlineColor.WithAlpha(outlineColor.a * tint.a), true);
+  };
+  const SpriteRasters::Look look{toTarget.xAxis, toTarget.yAxis, tint, outlineWidth, outlineColor};
+  if (!data_->rasters.Draw(painter, look, toTarget, data_->boundsMin, data_->boundsMax, paint)) paint(painter, toTarget);
 }
 
 void Sprite::DrawInRect(Painter& painter, const Rect& rect, Color tint) const {

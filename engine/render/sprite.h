@@ -10,6 +10,7 @@
 #include "engine/base/math.h"
 #include "engine/render/affine.h"
 #include "engine/render/image.h"
+#include "engine/render/sprite_rasters.h"
 
 namespace engine {
 
@@ -65,6 +66,7 @@ class Sprite {
     float radius = 0.0f;       ///< Circle radius, RoundedRect corner radius
     std::shared_ptr<Texture> texture;  ///< Picture
     Vec2 boundsMin{0.0f}, boundsMax{0.0f};
+    mutable SpriteRasters rasters;     ///< vector shapes: filled pictures of the ways they are drawn
   };
   explicit Sprite(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
 

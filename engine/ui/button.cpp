@@ -5,6 +5,7 @@
 #include "engine/object/object.h"
 #include "engine/object/world.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/raycast.h"
 #include "engine/ui/rect_transform.h"
 
@@ -22,10 +23,15 @@ bool Button::Press() {
   return true;
 }
 
+bool Button::isHovered() const {
+  if (auto* events = services().Find<EventSystem>()) events->SettleHover();
+  return hovered_;
+}
+
 Color Button::stateTint() const {
   if (!IsInteractable()) return disabledColor;
   if (pressed_) return pressedColor;
-  return hovered_ ? hoverColor : normalColor;
+  return isHovered() ? hoverColor : normalColor;
 }
 
 Button* ButtonAt(const World& world, Vec2 screenPosition) {

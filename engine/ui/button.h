@@ -48,7 +48,7 @@ class Button : public Component {
   /// The pointer went down on this button and is held over it.
   bool isPressed() const { return pressed_; }
   /// The mouse is over this button and no press is held.
-  bool isHovered() const { return hovered_; }
+  bool isHovered() const;
 
  private:
   friend class EventSystem;

@@ -56,13 +56,21 @@ void EventSystem::Process() {
     if (pressed) pressed->pressed_ = false;
     pressed_.reset();
   }
-  Button* under = input->GetMouseButton(0) ? nullptr : ButtonAt(world_, at);
-  Hover(under && under->IsInteractable() ? under : nullptr);
+  hoverUnsettled_ = !input->GetMouseButton(0);
+  if (!hoverUnsettled_) Hover(nullptr);
   const std::vector<Handle<Button>> keyed = ButtonsForKeys(*input);  // found before any listener runs
   if (Button* button = clicked.get()) button->Press();
   for (const Handle<Button>& handle : keyed) {
     if (Button* button = handle.get()) button->Press();
   }
+}
+
+void EventSystem::SettleHover() {
+  if (!hoverUnsettled_) return;
+  hoverUnsettled_ = false;
+  const Input* input = services_.Find<Input>();
+  Button* under = input ? ButtonAt(world_, input->mousePosition()) : nullptr;
+  Hover(under && under->IsInteractable() ? under : nullptr);
 }
 
 bool EventSystem::IsPointerOverUI() const {

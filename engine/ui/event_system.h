@@ -6,8 +6,10 @@
 // again the one under the pointer and is still interactable. Clicks run after the frame's input
 // has been read, so a listener that opens a panel does not see the same tap land on it.
 //
-// With no press held, the button under the pointer is the hovered one. A key that went down
-// presses the first button bound to it whose centre no other element covers.
+// With no press held, the button under the pointer is the hovered one. Only its look depends on
+// that, so it is found when a button's look is first asked for after the frame's input (when the
+// interface is drawn), not in every frame. A key that went down presses the first button bound to
+// it whose centre no other element covers.
 
 #include <vector>
 
@@ -35,6 +37,8 @@ class EventSystem {
   bool pressBeganOverUI() const { return pressBeganOverUI_; }
   /// The button the pointer went down on and is still held over, or nullptr.
   Button* pressedButton() const { return pressed_.get(); }
+  /// Finds the hovered button if this frame's input has not been looked at for it yet.
+  void SettleHover();
 
  private:
   /// Moves the hover mark to `button` (nullptr: none).
@@ -46,6 +50,7 @@ class EventSystem {
   World& world_;
   Handle<Button> pressed_;  ///< where the pointer went down, while it is held
   Handle<Button> hovered_;  ///< under the pointer while nothing is held
+  bool hoverUnsettled_ = false;  ///< the pointer may hover a button that SettleHover has not found yet
   bool pressBeganOverUI_ = false;
 };
 
