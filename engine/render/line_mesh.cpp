@@ -34,6 +34,15 @@ float AngleBetween(Vec2 a, Vec2 b) { return std::atan2(Cross(a, b), glm::dot(a, 
 
 }  // namespace
 
+void AppendTurnedTriangles(const LineMesh& mesh, std::vector<Vec2>& corners) {
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    Vec2 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position;
+    const Vec2 c = mesh.vertices[mesh.indices[i + 2]].position;
+    if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0.0f) std::swap(a, b);
+    corners.insert(corners.end(), {a, b, c});
+  }
+}
+
 void BuildLineMesh(std::span<const Vec2> points, std::span<const float> widths, const Gradient& gradient,
                    const LineStyle& style, LineMesh& mesh) {
   mesh.Clear();
@@ -101,10 +110,14 @@ void BuildLineMesh(std::span<const Vec2> points, std::span<const float> widths, 
   // Round caps: half discs behind the first point and beyond the last.
   if (style.numCapVertices > 0) {
     const int segments = style.numCapVertices + 1;
-    const Vec2 startNormal = LeftNormal(p[1] - p[0]) * (w[0] * 0.5f);
-    AddFan(mesh, p[0], startNormal, -startNormal, kPi, segments, gradient.Evaluate(0.0f));
-    const Vec2 endNormal = LeftNormal(p[n - 1] - p[n - 2]) * (w[n - 1] * 0.5f);
-    AddFan(mesh, p[n - 1], -endNormal, endNormal, kPi, segments, gradient.Evaluate(1.0f));
+    if (style.capsStart) {
+      const Vec2 startNormal = LeftNormal(p[1] - p[0]) * (w[0] * 0.5f);
+      AddFan(mesh, p[0], startNormal, -startNormal, kPi, segments, gradient.Evaluate(0.0f));
+    }
+    if (style.capsEnd) {
+      const Vec2 endNormal = LeftNormal(p[n - 1] - p[n - 2]) * (w[n - 1] * 0.5f);
+      AddFan(mesh, p[n - 1], -endNormal, endNormal, kPi, segments, gradient.Evaluate(1.0f));
+    }
   }
 }
 

@@ -2,11 +2,13 @@
 // Draws a wide line through a list of points, in world space or in its object's local space,
 // with widths from start to end (or one per point) and a colour gradient along its length.
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
 #include "engine/render/gradient.h"
 #include "engine/render/line_mesh.h"
+#include "engine/render/line_picture.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -39,7 +41,12 @@ class LineRenderer : public Renderer {
   void Draw(const RenderView& view) override;
 
  private:
+  /// Notes that the points from `index` on may differ from those last drawn.
+  void Changed(std::size_t index) { firstChanged_ = std::min(firstChanged_, index); }
+
   std::vector<Vec3> positions_;
+  std::size_t firstChanged_ = 0;  ///< the points before it are as last drawn
+  LinePicture picture_;           ///< a one-colour, even-width line's pixels, kept between frames
   // Kept between frames so drawing does not allocate.
   LineMesh mesh_;
   std::vector<Vec2> outline_;    ///< a one-colour line's triangles as contours

@@ -349,28 +349,38 @@ void Painter::DrawTextureRegion(const Texture& texture, const Rect& source, cons
   SDL_RenderCopyF(device_->renderer, sdlTexture, &src, &dst);
 }
 
-void Painter::DrawRenderTexture(RenderTexture& picture, int left, int top) {
+void Painter::DrawRenderTexture(RenderTexture& picture, const Rect& source, int left, int top, float opacity) {
   if (clippedAway()) return;
   SDL_Texture* sdlTexture = picture.Target(device_);
   if (!sdlTexture) return;
   SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(sdlTexture, 255);
-  const SDL_Rect dst{left, top, picture.width(), picture.height()};
-  SDL_RenderCopy(device_->renderer, sdlTexture, nullptr, &dst);
+  SDL_SetTextureAlphaMod(sdlTexture, Rgba8::From(Color{1, 1, 1, opacity}).a);
+  const SDL_Rect src = ToSdlRect(source);
+  const SDL_Rect dst{left, top, src.w, src.h};
+  SDL_RenderCopy(device_->renderer, sdlTexture, &src, &dst);
 }
 
-bool Painter::DrawInto(RenderTexture& picture, Color clear, const std::function<void()>& draw) {
+bool Painter::DrawInto(RenderTexture& picture, const std::function<void()>& draw) {
   SDL_Texture* target = picture.Target(device_);
   if (!target) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(device_->renderer);
   std::vector<Rect> clips = std::exchange(clips_, {});
   SDL_SetRenderTarget(device_->renderer, target);
-  Clear(clear);
+  ApplyClip();
   draw();
   SDL_SetRenderTarget(device_->renderer, previous);
   clips_ = std::move(clips);
   ApplyClip();
   return true;
+}
+
+void Painter::ClearRect(const Rect& rect, Color color) {
+  if (clippedAway()) return;
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawBlendMode(device_->renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
+  const SDL_Rect r = ToSdlRect(rect);
+  SDL_RenderFillRect(device_->renderer, &r);
 }
 
 void Painter::PushClip(const Rect& rect) {

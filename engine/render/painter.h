@@ -79,13 +79,17 @@ class Painter {
                    Vec2 pivot = {0.5f, 0.5f}, Color tint = {});
   /// Draws the `source` part of `texture` (in texture pixels) over `dest`, unrotated.
   void DrawTextureRegion(const Texture& texture, const Rect& source, const Rect& dest, Color tint = {});
-  /// Draws what was drawn into `picture`, unscaled, its top-left corner at pixel (`left`, `top`).
-  void DrawRenderTexture(RenderTexture& picture, int left, int top);
+  /// Draws the `source` part (whole pixels) of what was drawn into `picture`, unscaled, its
+  /// top-left corner at pixel (`left`, `top`), at `opacity`.
+  void DrawRenderTexture(RenderTexture& picture, const Rect& source, int left, int top, float opacity = 1.0f);
 
   // --- off-screen pictures ---
-  /// Clears `picture` to `clear` (alpha included) and runs `draw` with it as the target, then
-  /// returns to the current target and clip. False (and nothing drawn) when it cannot be made.
-  bool DrawInto(RenderTexture& picture, Color clear, const std::function<void()>& draw);
+  /// Runs `draw` with `picture` as the target, then returns to the current target and clip.
+  /// False (and nothing drawn) when the picture cannot be made.
+  bool DrawInto(RenderTexture& picture, const std::function<void()>& draw);
+  /// Sets the pixels of `rect` (whole pixels it touches, within the clip) to `color`, alpha
+  /// included: no blending.
+  void ClearRect(const Rect& rect, Color color);
 
   // --- clipping ---
   /// Limits drawing to `rect` intersected with the current clip, until the matching PopClip.

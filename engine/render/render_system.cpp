@@ -167,12 +167,14 @@ void RenderSystem::RenderFrame(World& world) {
   const std::vector<Renderer*> renderers = anyDraws ? VisibleRenderers(world) : std::vector<Renderer*>{};
 
   BindScreen();
-  if (drawScreen) painter_->Clear({0, 0, 0, 1});
   // The bars around the game picture take the colour of the scene's backdrop: the first camera
   // that clears the screen.
   const auto backdrop = std::find_if(cameras.begin(), cameras.end(),
                                      [](const Camera* c) { return !c->targetTexture && c->clearBackground; });
   if (backdrop != cameras.end()) letterboxColor_ = (*backdrop)->backgroundColor;
+  // Black under the cameras, unless the first camera on the screen clears it anyway.
+  const auto firstOnScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
+  if (drawScreen && (firstOnScreen == cameras.end() || !(*firstOnScreen)->clearBackground)) painter_->Clear({0, 0, 0, 1});
   for (Camera* camera : cameras) {
     const bool draws = camera->targetTexture || drawScreen;
     if (!draws) {

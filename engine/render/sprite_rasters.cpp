@@ -54,10 +54,15 @@ bool SpriteRasters::Draw(Painter& painter, const Look& look, const Affine2& toTa
     // Cleared to the colour of the shape's outermost edge, fully transparent: the edge's partly
     // covered pixels then keep that colour with their coverage as opacity, as a copy needs.
     const Color edge = look.outlineWidth > 0.0f ? look.outlineColor : look.tint;
-    if (!painter.DrawInto(*picture, edge.WithAlpha(0.0f), [&] { paint(painter, inPicture); })) return false;
+    const bool drawn = painter.DrawInto(*picture, [&] {
+      painter.Clear(edge.WithAlpha(0.0f));
+      paint(painter, inPicture);
+    });
+    if (!drawn) return false;
     entry.picture = std::move(picture);
   }
-  painter.DrawRenderTexture(*entry.picture, originX + entry.left, originY + entry.top);
+  const Rect whole{0.0f, 0.0f, static_cast<float>(entry.picture->width()), static_cast<float>(entry.picture->height())};
+  painter.DrawRenderTexture(*entry.picture, whole, originX + entry.left, originY + entry.top);
   return true;
 }
 

@@ -1,0 +1,180 @@
+#include "engine/render/line_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/gradient.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_texture.h"
+
+namespace engine {
+namespace {
+
+constexpr float kRepeatDistance = 1e-4f;   ///< closer points are one point, as BuildLineMesh has it
+constexpr int kMaxPictureSide = 4096;      ///< a longer line is drawn directly
+constexpr int kBandHeight = 8;             ///< rows of the picture copied as one piece
+
+Vec2 Linear(const Affine2& map, Vec3 p) { return map.xAxis * p.x + map.yAxis * p.y; }
+
+}  // namespace
+
+LinePicture::LinePicture() = default;
+LinePicture::~LinePicture() = default;
+
+void LinePicture::Forget() {
+  hasLook_ = false;
+  raw_.clear();
+  points_.clear();
+  pieceStarts_.clear();
+  corners_.clear();
+  triangleBounds_.clear();
+  picture_.reset();
+}
+
+bool LinePicture::Draw(Painter& painter, const Look& look, const Affine2& toTarget, std::span<const Vec3> points,
+                       std::size_t firstChanged, float opacity) {
+  if (!hasLook_ || !(look == look_)) {
+    Forget();
+    look_ = look;
+    hasLook_ = true;
+    return false;
+  }
+  // Only appended points are taken as they come; any other change starts the line afresh.
+  const bool appended = firstChanged >= raw_.size() && points.size() >= raw_.size();
+  if (!appended) {
+    raw_.clear();
+    points_.clear();
+    pieceStarts_.clear();
+    corners_.clear();
+    triangleBounds_.clear();
+  }
+  const std::size_t oldCount = points_.size();
+  for (std::size_t i = raw_.size(); i < points.size(); ++i) {
+    const Vec2 p = Linear(toTarget, points[i]);
+    raw_.push_back(p);
+    if (points_.empty() || glm::distance(points_.back(), p) >= kRepeatDistance) points_.push_back(p);
+  }
+  if (points_.size() != oldCount) {
+    // The last point's piece had the end cap and no join: it is built again with the new ones.
+    const Bounds changed = RebuildPieces(oldCount > 0 ? oldCount - 1 : 0);
+    if (!appended || !Covers(changed)) {
+      if (!Remake(painter)) return false;
+    } else if (!changed.empty()) {
+      Occupy(changed);
+      Fill(painter, changed);
+    }
+  }
+  if (!picture_) return points_.size() < 2;  // a line of one point shows nothing either way
+  const int x = static_cast<int>(std::lround(toTarget.origin.x)) + left_;
+  const int y = static_cast<int>(std::lround(toTarget.origin.y)) + top_;
+  for (std::size_t band = 0; band < bands_.size(); ++band) {
+    const Bounds& reached = bands_[band];
+    if (reached.empty()) continue;
+    const float top = static_cast<float>(band * kBandHeight);
+    const float rows = std::min(static_cast<float>(kBandHeight), static_cast<float>(picture_->height()) - top);
+    const Rect source{reached.lo.x, top, reached.hi.x - reached.lo.x, rows};
+    painter.DrawRenderTexture(*picture_, source, x + static_cast<int>(reached.lo.x), y + static_cast<int>(source.y), opacity);
+  }
+  return true;
+}
+
+void LinePicture::Occupy(const Bounds& bounds) {
+  // Whole pixels, with the anti-aliased edge, in picture coordinates.
+  const float x0 = std::max(0.0f, std::floor(bounds.lo.x) - 1.0f - static_cast<float>(left_));
+  const float x1 = std::min(static_cast<float>(picture_->width()), std::ceil(bounds.hi.x) + 1.0f - static_cast<float>(left_));
+  const int firstRow = std::max(0, static_cast<int>(std::floor(bounds.lo.y)) - 1 - top_);
+  const int lastRow = std::min(picture_->height() - 1, static_cast<int>(std::ceil(bounds.hi.y)) + 1 - top_);
+  for (int band = firstRow / kBandHeight; band <= lastRow / kBandHeight; ++band) {
+    Bounds& reached = bands_[static_cast<std::size_t>(band)];
+    reached.Add(Vec2(x0, 0.0f));
+    reached.Add(Vec2(x1, 0.0f));
+  }
+}
+
+LinePicture::Bounds LinePicture::RebuildPieces(std::size_t from) {
+  Bounds changed;
+  if (from < pieceStarts_.size()) {
+    const std::size_t cut = pieceStarts_[from];
+    for (std::size_t t = cut / 3; t < triangleBounds_.size(); ++t) changed.Add(triangleBounds_[t]);
+    corners_.resize(cut);
+    triangleBounds_.resize(cut / 3);
+    pieceStarts_.resize(from);
+  }
+  const std::size_t n = points_.size();
+  if (n < 2) return changed;
+  const Gradient oneColour({{look_.color, 1.0f}}, {{1.0f, 1.0f}}, GradientMode::Fixed);
+  const float widths[3] = {look_.width, look_.width, look_.width};
+  for (std::size_t i = from; i < n; ++i) {
+    const std::size_t first = i > 0 ? i - 1 : 0, last = std::min(n - 1, i + 1);
+    LineStyle style = look_.style;
+    style.capsStart = i == 0;
+    style.capsEnd = i == n - 1;
+    const std::span<const Vec2> around(points_.data() + first, last - first + 1);
+    BuildLineMesh(around, std::span<const float>(widths, around.size()), oneColour, style, mesh_);
+    pieceStarts_.push_back(corners_.size());
+    const std::size_t before = corners_.size();
+    AppendTurnedTriangles(mesh_, corners_);
+    for (std::size_t c = before; c < corners_.size(); c += 3) {
+      Bounds bounds;
+      for (std::size_t k = c; k < c + 3; ++k) bounds.Add(corners_[k]);
+      triangleBounds_.push_back(bounds);
+      changed.Add(bounds);
+    }
+  }
+  return changed;
+}
+
+bool LinePicture::Covers(const Bounds& bounds) const {
+  return picture_ && bounds.lo.x - 2.0f >= static_cast<float>(left_) && bounds.lo.y - 2.0f >= static_cast<float>(top_) &&
+         bounds.hi.x + 2.0f <= static_cast<float>(left_ + picture_->width()) &&
+         bounds.hi.y + 2.0f <= static_cast<float>(top_ + picture_->height());
+}
+
+bool LinePicture::Remake(Painter& painter) {
+  // Room to grow a good way in every direction before the next one.
+  picture_.reset();
+  if (triangleBounds_.empty()) return true;
+  Bounds all;
+  for (const Bounds& triangle : triangleBounds_) all.Add(triangle);
+  const Vec2 size = all.hi - all.lo;
+  const Vec2 room = glm::max(size * 0.5f, Vec2(64.0f));
+  const int left = static_cast<int>(std::floor(all.lo.x - room.x)), top = static_cast<int>(std::floor(all.lo.y - room.y));
+  const int width = static_cast<int>(std::ceil(all.hi.x + room.x)) - left;
+  const int height = static_cast<int>(std::ceil(all.hi.y + room.y)) - top;
+  if (!std::isfinite(size.x) || !std::isfinite(size.y) || width > kMaxPictureSide || height > kMaxPictureSide) return false;
+  picture_ = std::make_unique<RenderTexture>(width, height);
+  left_ = left;
+  top_ = top;
+  bands_.assign(static_cast<std::size_t>((height + kBandHeight - 1) / kBandHeight), Bounds{});
+  for (const Bounds& triangle : triangleBounds_) Occupy(triangle);
+  Fill(painter, all);
+  return picture_ != nullptr;
+}
+
+void LinePicture::Fill(Painter& painter, const Bounds& bounds) {
+  // Whole pixels around the change, one more on each side for the anti-aliased edge.
+  const float x0 = std::floor(bounds.lo.x) - 1.0f, y0 = std::floor(bounds.lo.y) - 1.0f;
+  const float x1 = std::ceil(bounds.hi.x) + 1.0f, y1 = std::ceil(bounds.hi.y) + 1.0f;
+  filled_.clear();
+  filledEnds_.clear();
+  for (std::size_t t = 0; t < triangleBounds_.size(); ++t) {
+    const Bounds& b = triangleBounds_[t];
+    if (b.hi.x < x0 || b.lo.x > x1 || b.hi.y < y0 || b.lo.y > y1) continue;
+    for (std::size_t k = 3 * t; k < 3 * t + 3; ++k) {
+      filled_.push_back(corners_[k] - Vec2(static_cast<float>(left_), static_cast<float>(top_)));
+    }
+    filledEnds_.push_back(static_cast<int>(filled_.size()));
+  }
+  const Rect area{x0 - static_cast<float>(left_), y0 - static_cast<float>(top_), x1 - x0, y1 - y0};
+  const bool drawn = painter.DrawInto(*picture_, [&] {
+    // Cleared to the line's colour, fully transparent: edge pixels keep that colour with their
+    // coverage as opacity, as a copy needs.
+    painter.ClearRect(area, look_.color.WithAlpha(0.0f));
+    painter.PushClip(area);
+    painter.FillContours(filled_, filledEnds_, look_.color);
+    painter.PopClip();
+  });
+  if (!drawn) picture_.reset();
+}
+
+}  // namespace engine
