@@ -75,6 +75,7 @@ Attempt Play(const engine::GameDescription& game, int level, bool hint, const Ha
   options.seconds = seconds;
   options.now = "2026-01-01T12:00:00Z";  // the same day for every attempt
   options.drawAds = false;  // a store dialog over the level would take the stroke meant for it
+  options.storeInMemory = true;  // each attempt starts from nothing and leaves nothing
   std::ostringstream errors;
   Attempt attempt;
   const WinWatch watch;

@@ -24,6 +24,7 @@ struct EngineSetup {
   ScreenSize size;                  ///< the headless screen
   ScreenSize window{540, 1110};     ///< the window's first size, in window points
   bool drawAds = true;              ///< ads and the review dialog appear on screen; false: unseen
+  bool storeInMemory = false;       ///< the saved values are not written to the data directory
 };
 
 /// Checks the values that only the services can read; throws std::invalid_argument naming the

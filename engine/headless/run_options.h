@@ -57,6 +57,7 @@ struct RunOptions {
   std::optional<std::string> now;  ///< the device clock at start (ISO-8601); default: the real clock
   std::string ads = "primary=fill,secondary=fill";
   bool drawAds = true;  ///< ads and the store's review dialog show on screen; false: unseen, as a level check wants
+  bool storeInMemory = false;  ///< the saved values live only as long as the run (a level check keeps nothing)
 };
 
 /// The typed value of a `--set` value: an integer, a number with a decimal point as a float,

@@ -73,7 +73,8 @@ EngineSetup SetupFor(const RunOptions& options) {
                      .now = options.now,
                      .ads = options.ads,
                      .size = options.size,
-                     .drawAds = options.drawAds};
+                     .drawAds = options.drawAds,
+                     .storeInMemory = options.storeInMemory};
 }
 
 /// One headless run, from checked options to the final "end" event.

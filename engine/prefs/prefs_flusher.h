@@ -4,6 +4,7 @@
 // change is a second old.
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/runtime/subsystem.h"
 
@@ -30,7 +31,8 @@ class PrefsFlusher : public Subsystem {
   ServiceRegistry& services_;  ///< the engine's, which outlives its subsystems
 };
 
-/// Opens the store in `dataDir` as the engine's PrefsStore service and adds its flusher.
-PrefsStore& InstallPrefs(Engine& engine, const std::filesystem::path& dataDir);
+/// Opens the store in `dataDir` (none: a store with no file) as the engine's PrefsStore service
+/// and adds its flusher.
+PrefsStore& InstallPrefs(Engine& engine, const std::optional<std::filesystem::path>& dataDir);
 
 }  // namespace engine
