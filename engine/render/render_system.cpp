@@ -59,6 +59,9 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, bool vsync) {
     if (chosenByUser || !onOpenGl || !OpenGlIsSoftware()) return renderer;
     Log::Info(std::string("window: ") + info.name + " draws on the CPU here; SDL's software renderer is faster");
     SDL_DestroyRenderer(renderer);
+    // Without a GPU, SDL would still show the software renderer's pixels through an OpenGL
+    // texture, which the CPU draws again; the window system's own shared memory is far cheaper.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 }
