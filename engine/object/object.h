@@ -181,4 +181,9 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
   return object_->GetComponentInChildren<T>(includeInactive);
 }
 
+/// Shows or hides `object` when it is there: a setting left empty, or an object destroyed since, is skipped.
+inline void SetActiveIfPresent(const Handle<Object>& object, bool active) {
+  if (Object* present = object.get()) present->SetActive(active);
+}
+
 }  // namespace engine

@@ -32,10 +32,6 @@ bool AdsSwitchedOn() { return Constants::showAllAds == "1"; }
 
 int CurrentLevel() { return PreferenceManager::GetCurrentLevel(); }
 
-void SetActive(const engine::Handle<engine::Object>& object, bool active) {
-  if (engine::Object* target = object.get()) target->SetActive(active);
-}
-
 /// Plays on the app-wide audio manager, when there is one.
 void PlayOnAudioManager(void (AudioManager::*play)()) {
   if (AudioManager* audio = AudioManager::instance.get()) (audio->*play)();
@@ -94,7 +90,9 @@ void Game_scneManager::StartLoadAds() {
 }
 
 void Game_scneManager::CheckMaxLevel() {
-  for (const auto* button : {&nextLevelButton, &skipLevelButton, &skipLevelButton2}) SetActive(*button, true);
+  for (const auto* button : {&nextLevelButton, &skipLevelButton, &skipLevelButton2}) {
+    engine::SetActiveIfPresent(*button, true);
+  }
 }
 
 void Game_scneManager::CoinTextUpdate() {
@@ -140,13 +138,13 @@ void Game_scneManager::LevelCompleteActive() {
   CheckMaxLevel();
   PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + Constants::coinsCollected);
   PreferenceManager::SetKeyCount(std::min(PreferenceManager::GetKeyCount() + Constants::keyCollected, kMaxKeys));
-  for (const auto* shown : {&coinDisplay, &levelCompletePanel, &screenshot}) SetActive(*shown, true);
+  for (const auto* shown : {&coinDisplay, &levelCompletePanel, &screenshot}) engine::SetActiveIfPresent(*shown, true);
   PlayOnAudioManager(&AudioManager::playWinMusic);
   StartRoutine(AdsLoading());
   // The picked-up counts stay until the next level's load clears them.
 }
 
-void Game_scneManager::playerWinLevel() { SetActive(levelCompletePanel, true); }
+void Game_scneManager::playerWinLevel() { engine::SetActiveIfPresent(levelCompletePanel, true); }
 
 void Game_scneManager::LevelFailActive() {
   if (const engine::Object* panel = levelCompletePanel.get(); panel && panel->activeInHierarchy()) {
@@ -157,15 +155,15 @@ void Game_scneManager::LevelFailActive() {
   Constants::TryCount += 1;
   CheckMaxLevel();
   ClearPickedUp();
-  SetActive(coinDisplay, false);
-  SetActive(levelFailedPanel, true);
-  SetActive(screenshot2, true);
+  engine::SetActiveIfPresent(coinDisplay, false);
+  engine::SetActiveIfPresent(levelFailedPanel, true);
+  engine::SetActiveIfPresent(screenshot2, true);
   PlayOnAudioManager(&AudioManager::PlayLoseMusic);
   StartRoutine(AdsLoading());
 }
 
 void Game_scneManager::playerLoseLevel() {
-  SetActive(levelFailedPanel, true);
+  engine::SetActiveIfPresent(levelFailedPanel, true);
   Constant::MissionOrLevelFailEventLog("Game", PreferenceManager::GetInt(PreferenceManager::kCurrentLevel, 0));
   const int losses = PreferenceManager::GetInt(PreferenceManager::kPlayerLoseTimes, 0) + 1;
   const int wrapAt = generalGameSettings ? generalGameSettings->showInterstitialAfter_n_lose : 0;
@@ -315,7 +313,7 @@ void Game_scneManager::AddUnlockData() {
 
 void Game_scneManager::TreasureKeysCheck() {
   const TreasureRewards* room = treasureControl.get();
-  if (room && PreferenceManager::GetKeyCount() > 2) SetActive(room->treasureRoom, true);
+  if (room && PreferenceManager::GetKeyCount() > 2) engine::SetActiveIfPresent(room->treasureRoom, true);
 }
 
 void Game_scneManager::ShowFinalFrame() {

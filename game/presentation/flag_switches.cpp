@@ -6,28 +6,21 @@
 #include "game/state/preference_manager.h"
 
 namespace game {
-namespace {
-
-void SetActiveIfPresent(const engine::Handle<engine::Object>& object, bool active) {
-  if (engine::Object* present = object.get()) present->SetActive(active);
-}
-
-}  // namespace
 
 void FlagConfig::Start() {
   const bool checkpoint = Constants::stickmanCheckpoint == "1";
-  SetActiveIfPresent(flag, !checkpoint);
-  SetActiveIfPresent(stick, checkpoint);
+  engine::SetActiveIfPresent(flag, !checkpoint);
+  engine::SetActiveIfPresent(stick, checkpoint);
 }
 
-void startLevelAnimation::Start() { SetActiveIfPresent(howtopaly_anime, false); }
+void startLevelAnimation::Start() { engine::SetActiveIfPresent(howtopaly_anime, false); }
 
 void startLevelAnimation::finishStartAnime() {
   if (PreferenceManager::GetCurrentLevel() > 2) {
     levelStart();
     return;
   }
-  SetActiveIfPresent(howtopaly_anime, true);
+  engine::SetActiveIfPresent(howtopaly_anime, true);
   Invoke(&startLevelAnimation::levelStart, kHowToPlaySeconds);
 }
 

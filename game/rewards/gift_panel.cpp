@@ -21,10 +21,6 @@ namespace {
 using Kind = GiftOutcome::Kind;
 
 
-void SetActiveIfPresent(const engine::Handle<engine::Object>& object, bool active) {
-  if (engine::Object* present = object.get()) present->SetActive(active);
-}
-
 /// Unlocks and selects the outcome's item.
 void GiveItem(const GiftOutcome& gift) {
   switch (gift.kind) {
@@ -54,14 +50,14 @@ const GiftOutcome kGiftOutcomes[6] = {
 float RoundTo1D(float x) { return static_cast<float>(static_cast<int>(std::nearbyint(x * 10.0f))) / 10.0f; }
 
 void GiftPanel::OpenReward(int index) {
-  for (const auto& reward : rewards) SetActiveIfPresent(reward, false);
-  if (index >= 0 && static_cast<std::size_t>(index) < rewards.size()) SetActiveIfPresent(rewards[index], true);
-  SetActiveIfPresent(claim, false);
-  SetActiveIfPresent(skip, false);
+  for (const auto& reward : rewards) engine::SetActiveIfPresent(reward, false);
+  if (index >= 0 && static_cast<std::size_t>(index) < rewards.size()) engine::SetActiveIfPresent(rewards[index], true);
+  engine::SetActiveIfPresent(claim, false);
+  engine::SetActiveIfPresent(skip, false);
 }
 
 void GiftPanel::OnDisable() {
-  for (const auto& reward : rewards) SetActiveIfPresent(reward, false);
+  for (const auto& reward : rewards) engine::SetActiveIfPresent(reward, false);
 }
 
 void LevelCompletePanel::Start() {
@@ -70,7 +66,7 @@ void LevelCompletePanel::Start() {
   nextFillAmount = saved + kFillPerLevel;
   if (engine::UiImage* bar = fillBar.get()) bar->fillAmount = saved;
   PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + Constants::coinReward);
-  SetActiveIfPresent(CoinsAnim, true);
+  engine::SetActiveIfPresent(CoinsAnim, true);
 }
 
 void LevelCompletePanel::Update() {
@@ -83,7 +79,7 @@ void LevelCompletePanel::Update() {
   if (filled >= 1.0f && !once) {
     once = true;
     filled = 0.0f;
-    SetActiveIfPresent(GiftPanel, true);
+    engine::SetActiveIfPresent(GiftPanel, true);
   }
   RefreshTicks();
   // The target stays reached for as long as the panel shows: save it once, not every frame.
@@ -126,8 +122,8 @@ void LevelCompletePanel::GiveGiftReward() {
   game::GiftPanel* card = giftPanel.get();
   if (card) {
     if (auto* animator = card->GetComponent<engine::Animator>()) animator->SetTrigger("Open");
-    SetActiveIfPresent(card->claim, false);
-    SetActiveIfPresent(card->skip, false);
+    engine::SetActiveIfPresent(card->claim, false);
+    engine::SetActiveIfPresent(card->skip, false);
   }
   const GiftOutcome& gift = kGiftOutcomes[outcome_];
   GiveItem(gift);
@@ -142,8 +138,8 @@ void LevelCompletePanel::ShowGiftToast() {
 }
 
 void LevelCompletePanel::NextLevel() {
-  SetActiveIfPresent(GiftPanel, false);
-  SetActiveIfPresent(GiftCheckTab, false);
+  engine::SetActiveIfPresent(GiftPanel, false);
+  engine::SetActiveIfPresent(GiftCheckTab, false);
   if (SceneFlow* flow = SceneFlow::current.get()) flow->loadNextLevel();
 }
 

@@ -21,9 +21,6 @@ namespace {
 constexpr int kGameSceneBuildIndex = 1;
 constexpr const char* kReady = "Ready";
 
-void SetActiveIfPresent(const engine::Handle<engine::Object>& object, bool active) {
-  if (engine::Object* present = object.get()) present->SetActive(active);
-}
 void ShowText(const engine::Handle<engine::Text>& text, bool shown) {
   if (engine::Text* present = text.get()) present->gameObject().SetActive(shown);
 }
@@ -69,10 +66,10 @@ void RegularRewards::OnEnable() {
   ShowText(coinRewardText, false);
   Constants::coinsGiven = 0;
   if (!isRewardClaimable) {
-    SetActiveIfPresent(getNowButton, true);
+    engine::SetActiveIfPresent(getNowButton, true);
     SetGiftOpen(false);
   }
-  SetActiveIfPresent(raysObject, false);
+  engine::SetActiveIfPresent(raysObject, false);
 }
 
 void RegularRewards::Update() {
@@ -82,12 +79,12 @@ void RegularRewards::Update() {
   SetText(remainingTime, shown);
   SetText(gameRewardTimer, shown);
   if (!isRewardClaimable || IsShowing(X2rewardButton)) {
-    SetActiveIfPresent(getRewardButton, false);
+    engine::SetActiveIfPresent(getRewardButton, false);
     ShowText(remainingTime, true);
     ShowText(gameRewardTimer, true);
   } else {
-    SetActiveIfPresent(getRewardButton, true);
-    SetActiveIfPresent(getNowButton, false);
+    engine::SetActiveIfPresent(getRewardButton, true);
+    engine::SetActiveIfPresent(getNowButton, false);
     ShowReady();
   }
 }
@@ -110,7 +107,7 @@ void RegularRewards::TimeDifferenceCheck() {
   truncatedTimeSpan = TruncatedTimeLeft(timeLeft);
 }
 
-void RegularRewards::OpenRewardPanel() { SetActiveIfPresent(rewardsPanel, true); }
+void RegularRewards::OpenRewardPanel() { engine::SetActiveIfPresent(rewardsPanel, true); }
 
 void RegularRewards::GetNowButtonPressed() {
   SendDesignEvent(services(), "Game:Reward:GetNowPressed");
@@ -141,9 +138,9 @@ void RegularRewards::NoThanksPressed() {
   SendDesignEvent(services(), "Game:Reward:NoThanksBtnPressed");
   engine::Log::Info("Game:Reward:NoThanksBtnPressed");
   if (engine::UiImage* image = rewardImage.get()) image->gameObject().SetActive(false);
-  SetActiveIfPresent(X2rewardButton, false);
-  SetActiveIfPresent(giftObject, true);
-  SetActiveIfPresent(rewardsPanel, false);
+  engine::SetActiveIfPresent(X2rewardButton, false);
+  engine::SetActiveIfPresent(giftObject, true);
+  engine::SetActiveIfPresent(rewardsPanel, false);
   ShowText(coinRewardText, false);
   SetGiftOpen(false);
   Invoke(&RegularRewards::ReloadGameScene, 0.0f);
@@ -162,8 +159,8 @@ void RegularRewards::RewardGiver() {
     GiveItem();
     return;
   }
-  SetActiveIfPresent(getNowButton, false);
-  SetActiveIfPresent(X2rewardButton, true);
+  engine::SetActiveIfPresent(getNowButton, false);
+  engine::SetActiveIfPresent(X2rewardButton, true);
   Constants::coinsGiven = 10 * random.Range(1, 5);
   PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + Constants::coinsGiven);
   SendDesignEvent(services(), "Game:Reward:CoinRewardGiven");
@@ -174,7 +171,7 @@ void RegularRewards::RewardGiver() {
   }
   SetText(coinRewardText, "+" + std::to_string(Constants::coinsGiven));
   ShowText(coinRewardText, true);
-  SetActiveIfPresent(raysObject, true);
+  engine::SetActiveIfPresent(raysObject, true);
   SaveTime();
   isRewardClaimable = false;
 }
@@ -213,12 +210,12 @@ void RegularRewards::GiveItem() {
   PlayRewardSound();
   engine::Log::Info("Rand value : " + std::to_string(rand));
   if (image) image->gameObject().SetActive(true);
-  SetActiveIfPresent(getRewardButton, false);
-  SetActiveIfPresent(getNowButton, false);
-  SetActiveIfPresent(noThanksButton, false);
+  engine::SetActiveIfPresent(getRewardButton, false);
+  engine::SetActiveIfPresent(getNowButton, false);
+  engine::SetActiveIfPresent(noThanksButton, false);
   SaveTime();
   isRewardClaimable = false;
-  SetActiveIfPresent(raysObject, true);
+  engine::SetActiveIfPresent(raysObject, true);
   Invoke(&RegularRewards::ReloadGameScene, kReloadDelay);
 }
 
@@ -231,11 +228,11 @@ void RegularRewards::RewardX2Coins() {
   if (engine::UiImage* image = rewardImage.get()) image->gameObject().SetActive(true);
   SendDesignEvent(services(), "Game:Reward:X2CoinsGiven");
   PlayRewardSound();
-  SetActiveIfPresent(X2rewardButton, false);
-  SetActiveIfPresent(noThanksButton, false);
+  engine::SetActiveIfPresent(X2rewardButton, false);
+  engine::SetActiveIfPresent(noThanksButton, false);
   SaveTime();
   isRewardClaimable = false;
-  SetActiveIfPresent(raysObject, true);
+  engine::SetActiveIfPresent(raysObject, true);
   Invoke(&RegularRewards::ReloadGameScene, kReloadDelay);
 }
 

@@ -6,13 +6,6 @@
 #include "game/shell/shell_actions.h"
 
 namespace game {
-namespace {
-
-void SetActive(const engine::Handle<engine::Object>& object, bool active) {
-  if (engine::Object* target = object.get()) target->SetActive(active);
-}
-
-}  // namespace
 
 void SplashScene::Awake() {
   // The window loop paces its frames by the target rate itself, so there is no separate
@@ -24,7 +17,7 @@ void SplashScene::Start() {
   if (PreferenceManager::GetPrivacyPolicyStatus() != 0) {
     ShowLoading();
   } else {
-    SetActive(privacyPanel, true);
+    engine::SetActiveIfPresent(privacyPanel, true);
     StartFunctions();
   }
   PreferenceManager::SetUnlockStatusCar(0);
@@ -61,8 +54,8 @@ void SplashScene::StartFunctions() {
 }
 
 void SplashScene::ShowLoading() {
-  SetActive(privacyPanel, false);
-  SetActive(screenLoader, true);
+  engine::SetActiveIfPresent(privacyPanel, false);
+  engine::SetActiveIfPresent(screenLoader, true);
   Invoke(&SplashScene::LoadGameScene, kLoadingSeconds);
 }
 

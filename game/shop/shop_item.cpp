@@ -7,13 +7,6 @@
 #include "game/state/preference_manager.h"
 
 namespace game {
-namespace {
-
-void SetShown(const engine::Handle<engine::Object>& object, bool shown) {
-  if (engine::Object* present = object.get()) present->SetActive(shown);
-}
-
-}  // namespace
 
 void ShopItem::Start() {
   if (IsUnlocked()) {
@@ -25,7 +18,7 @@ void ShopItem::Start() {
 
 void ShopItem::SelectedCheck() { ShowSelected(SavedSelection() == itemIndex()); }
 
-void ShopItem::ShowSelected(bool shown) { SetShown(selected, shown); }
+void ShopItem::ShowSelected(bool shown) { engine::SetActiveIfPresent(selected, shown); }
 
 void ShopItem::ButtonPressed() {
   PlayClick();
@@ -54,7 +47,7 @@ void ShopItem::UnlockItem() {
   PlayRewardSound();
   SaveUnlocked();
   Select();
-  for (const auto* part : {&costImage, &costText, &adText}) SetShown(*part, false);
+  for (const auto* part : {&costImage, &costText, &adText}) engine::SetActiveIfPresent(*part, false);
   engine::Log::Info("Item Unlocked");
 }
 

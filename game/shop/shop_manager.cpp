@@ -14,13 +14,9 @@ namespace {
 
 constexpr int kGameSceneBuildIndex = 1;
 
-void SetShown(const engine::Handle<engine::Object>& object, bool shown) {
-  if (engine::Object* present = object.get()) present->SetActive(shown);
-}
-
 }  // namespace
 
-void ShopManager::Start() { SetShown(newUnlock, false); }
+void ShopManager::Start() { engine::SetActiveIfPresent(newUnlock, false); }
 
 void ShopManager::Update() { CoinsTextUpdate(); }
 
@@ -30,15 +26,15 @@ void ShopManager::CoinsTextUpdate() {
 
 void ShopManager::OpenShops() {
   PlayClick();
-  SetShown(settingsButton, false);
-  SetShown(shopItems, true);
-  if (SceneFlow* flow = SceneFlow::current.get()) SetShown(flow->shopTutorial, false);
+  engine::SetActiveIfPresent(settingsButton, false);
+  engine::SetActiveIfPresent(shopItems, true);
+  if (SceneFlow* flow = SceneFlow::current.get()) engine::SetActiveIfPresent(flow->shopTutorial, false);
 }
 
 void ShopManager::CloseAllShopObjects() {
   for (const auto* part : {&carShopGroup, &pageShopGroup, &lineColorShopGroup, &carShopSelect, &pageShopSelect,
                            &lineColorShopSelect}) {
-    SetShown(*part, false);
+    engine::SetActiveIfPresent(*part, false);
   }
 }
 
@@ -49,16 +45,16 @@ void ShopManager::OpenLineShop() { OpenTab(lineColorShopGroup, lineColorShopSele
 void ShopManager::OpenTab(const engine::Handle<engine::Object>& group, const engine::Handle<engine::Object>& highlight) {
   PlayClick();
   CloseAllShopObjects();
-  SetShown(group, true);
-  SetShown(highlight, true);
+  engine::SetActiveIfPresent(group, true);
+  engine::SetActiveIfPresent(highlight, true);
 }
 
 void ShopManager::CloseShopItems() {
   PlayClick();
-  SetShown(closeTutorialPanel, false);
-  if (SceneFlow* flow = SceneFlow::current.get()) SetShown(flow->hintCompleteObject, true);
-  SetShown(shopItems, false);
-  SetShown(settingsButton, true);
+  engine::SetActiveIfPresent(closeTutorialPanel, false);
+  if (SceneFlow* flow = SceneFlow::current.get()) engine::SetActiveIfPresent(flow->hintCompleteObject, true);
+  engine::SetActiveIfPresent(shopItems, false);
+  engine::SetActiveIfPresent(settingsButton, true);
   services().Get<engine::SceneManager>().LoadScene(kGameSceneBuildIndex);
 }
 
@@ -69,8 +65,8 @@ void ShopManager::LoadCoinRewardedAd() {
 
 void ShopManager::Give50Coins() {
   PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + kFreeCoins);
-  SetShown(coinRewardObject, false);  // a second reward flies again: the flight starts on activation
-  SetShown(coinRewardObject, true);
+  engine::SetActiveIfPresent(coinRewardObject, false);  // a second reward flies again: the flight starts on activation
+  engine::SetActiveIfPresent(coinRewardObject, true);
   engine::Log::Info("Coins added: " + std::to_string(kFreeCoins));
 }
 

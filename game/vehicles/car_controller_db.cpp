@@ -19,10 +19,6 @@
 namespace game {
 namespace {
 
-void SetActive(const engine::Handle<engine::Object>& object, bool active) {
-  if (engine::Object* target = object.get()) target->SetActive(active);
-}
-
 void ShowDriver(const engine::Handle<PlayerControl>& driver, bool start, bool win, bool lose) {
   if (PlayerControl* figure = driver.get()) figure->SetFlags(start, win, lose);
 }
@@ -86,11 +82,11 @@ void CarControllerDB::OnTriggerEnter2D(engine::Collider2D& other) {
   Constants::levelComplete = true;
   DestroyCheckStatus(false);
   ShowDriver(playerControl, false, true, false);
-  if (SceneFlow* manager = SceneFlow::current.get()) SetActive(manager->confettiPanel, true);
+  if (SceneFlow* manager = SceneFlow::current.get()) engine::SetActiveIfPresent(manager->confettiPanel, true);
   if (AudioManager* audio = AudioManager::instance.get()) audio->playWinSound();
   Invoke(&CarControllerDB::LevelEnd, 0.8f);
   if (LevelFlow* level = LevelFlow::current.get()) {
-    SetActive(level->replayButton, false);
+    engine::SetActiveIfPresent(level->replayButton, false);
     level->winlevelUpdateValues();
   }
   Invoke(&CarControllerDB::CallLevelComplete, 1.5f);
@@ -119,7 +115,7 @@ engine::Routine CarControllerDB::Car_rellover() {
   moveTheCar(false);
   ShowDriver(playerControl, false, false, true);
   Invoke(&CarControllerDB::LoseScreenshotDelay, 0.1f);
-  for (const auto& object : explosionObjectsOff) SetActive(object, false);
+  for (const auto& object : explosionObjectsOff) engine::SetActiveIfPresent(object, false);
   Invoke(&CarControllerDB::CallLevelFail, 1.5f);
   if (auto* outline = GetComponent<engine::PolygonCollider2D>()) outline->SetEnabled(false);
   if (PlayerControl* figure = playerControl.get()) {
@@ -131,8 +127,8 @@ engine::Routine CarControllerDB::Car_rellover() {
   }
   PlayCarSound(GameSoundManager::GamesAudioClipsList::car_horn);
   if (AudioManager* audio = AudioManager::instance.get()) audio->playExplosionSound();
-  SetActive(explosionEffects, true);
-  SetActive(smokeEffects, false);
+  engine::SetActiveIfPresent(explosionEffects, true);
+  engine::SetActiveIfPresent(smokeEffects, false);
   co_await engine::Wait(3.0f);
 
   if (SceneFlow* manager = SceneFlow::current.get()) manager->playerLoseLevel();
@@ -150,7 +146,7 @@ void CarControllerDB::DestroyCheckStatus(bool status) {
 }
 
 void CarControllerDB::TurnDrawZoneOff() {
-  SetActive(noDrawZone, false);
+  engine::SetActiveIfPresent(noDrawZone, false);
   Constants::turnOffNoDrawZone = true;
 }
 
