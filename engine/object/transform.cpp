@@ -29,6 +29,10 @@ Vec3 Transform::position() const {
 
 void Transform::Changed() {
   ForgetWorld();
+  NoteWrite();
+}
+
+void Transform::NoteWrite() {
   if (owner_.placementWatches_ > 0) owner_.NotePlacementChanged();
 }
 

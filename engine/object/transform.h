@@ -6,6 +6,8 @@
 // moves anything. Each cached value is computed by exactly the expression it replaces, so a read
 // gives the same bits whether it came from the cache or not.
 
+#include <cstring>
+
 #include "engine/base/math.h"
 
 namespace engine {
@@ -24,25 +26,13 @@ class Transform {
 
   // Local placement (relative to the parent).
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 position) {
-    localPosition_ = position;
-    Changed();
-  }
+  void SetLocalPosition(Vec3 position) { Set(localPosition_, position); }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat rotation) {
-    localRotation_ = glm::normalize(rotation);
-    Changed();
-  }
+  void SetLocalRotation(Quat rotation) { Set(localRotation_, glm::normalize(rotation)); }
   Vec3 localEulerAngles() const { return ToEulerDegrees(localRotation_); }
-  void SetLocalEulerAngles(Vec3 degrees) {
-    localRotation_ = EulerDegrees(degrees);
-    Changed();
-  }
+  void SetLocalEulerAngles(Vec3 degrees) { Set(localRotation_, EulerDegrees(degrees)); }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 scale) {
-    localScale_ = scale;
-    Changed();
-  }
+  void SetLocalScale(Vec3 scale) { Set(localScale_, scale); }
 
   // World placement.
   Vec3 position() const;
@@ -72,6 +62,21 @@ class Transform {
   /// Forgets the world placement here and below, and tells a watched owner that it moved (see
   /// Object::AddPlacementWatch).
   void Changed();
+  /// Writes one local part. A watched owner hears of every write, as a move always did; the
+  /// cached world placement is kept when the value is the one already held (an animation
+  /// setting each bone every frame), so what stays still costs nothing to read again.
+  template <class Part>
+  void Set(Part& part, const Part& value) {
+    const bool kept = std::memcmp(&part, &value, sizeof(Part)) == 0;  // bit for bit: -0 is not 0 here
+    part = value;
+    if (kept) {
+      NoteWrite();
+    } else {
+      Changed();
+    }
+  }
+  /// Tells a watched owner that its placement was written.
+  void NoteWrite();
   /// Forgets the cached world placement of this transform and every one below it.
   void ForgetWorld();
 
