@@ -9,7 +9,6 @@
 #include "engine/object/world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/application.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/sdk/analytics.h"
 #include "engine/time/time.h"
 #include "game/ads/rewarded_ad_request.h"
@@ -19,6 +18,7 @@
 #include "game/shell/toast.h"
 #include "game/shop/background_object.h"
 #include "game/state/constants.h"
+#include "game/state/game_scene.h"
 #include "game/state/preference_manager.h"
 #include "game/vehicles/car_controller_db.h"
 #include "game/vehicles/other_cars_controller.h"
@@ -26,7 +26,6 @@
 namespace game {
 namespace {
 
-constexpr int kGameSceneBuildIndex = 1;  ///< every attempt is a fresh load of the game scene
 
 bool AdsSwitchedOn() { return Constants::showAllAds == "1"; }
 
@@ -340,6 +339,6 @@ void Game_scneManager::SendDesignEvent(const std::string& id) {
   if (auto* analytics = services().Find<engine::Analytics>()) analytics->DesignEvent(id);
 }
 
-void Game_scneManager::LoadGameScene() { services().Get<engine::SceneManager>().LoadScene(kGameSceneBuildIndex); }
+void Game_scneManager::LoadGameScene() { game::LoadGameScene(services()); }
 
 }  // namespace game

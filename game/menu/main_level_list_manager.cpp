@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/object/scene.h"
 #include "engine/ui/text.h"
+#include "game/state/game_scene.h"
 #include "game/state/preference_manager.h"
 #include "game/menu/scean_loader.h"
 #include "game/shell/shell_actions.h"

@@ -20,8 +20,6 @@ namespace game {
 
 class MainLevelListManager : public engine::Component {
  public:
-  static constexpr int kGameSceneBuildIndex = 1;
-
   // Settings.
   const GameLevelSettings* m_levelSettings = nullptr;  ///< one button per entry of game_levels
   engine::Handle<engine::Object> buttonsParrent;       ///< holds the level buttons

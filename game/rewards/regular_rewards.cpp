@@ -7,18 +7,17 @@
 #include "engine/object/object.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/ads/rewarded_ad_request.h"
 #include "game/shell/shell_actions.h"
 #include "game/state/constants.h"
+#include "game/state/game_scene.h"
 #include "game/state/preference_manager.h"
 
 namespace game {
 namespace {
 
-constexpr int kGameSceneBuildIndex = 1;
 constexpr const char* kReady = "Ready";
 
 void ShowText(const engine::Handle<engine::Text>& text, bool shown) {
@@ -251,7 +250,7 @@ void RegularRewards::ShowReady() {
   ShowText(remainingTime, false);
 }
 
-void RegularRewards::ReloadGameScene() { services().Get<engine::SceneManager>().LoadScene(kGameSceneBuildIndex); }
+void RegularRewards::ReloadGameScene() { LoadGameScene(services()); }
 
 void RegularRewards::SetGiftOpen(bool open) {
   engine::Object* gift = giftObject.get();

@@ -5,18 +5,17 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/random.h"
-#include "engine/scene/scene_manager.h"
 #include "game/ads/rewarded_ad_request.h"
 #include "game/shell/shell_actions.h"
 #include "game/shell/toast.h"
 #include "game/state/constants.h"
+#include "game/state/game_scene.h"
 #include "game/state/level_flow.h"
 #include "game/state/preference_manager.h"
 
 namespace game {
 namespace {
 
-constexpr int kGameSceneBuildIndex = 1;
 constexpr int kKeysFromAnAd = 3;
 
 const std::array<TreasureItemKind, 3> kItemKinds{{
@@ -103,7 +102,7 @@ void TreasureRewards::GetKeysReward() {
   ShowToast("You Got 3 Keys");
   SendDesignEvent(services(), "Game:TreasureRoom:GetKeysRewardGiven");
   Constants::chestsOpened = 0;
-  services().Get<engine::SceneManager>().LoadScene(kGameSceneBuildIndex);
+  LoadGameScene(services());
 }
 
 void TreasureRewards::NoThanksPressed() {

@@ -3,16 +3,15 @@
 #include <string>
 
 #include "engine/base/log.h"
-#include "engine/scene/scene_manager.h"
 #include "game/ads/rewarded_ad_request.h"
 #include "game/shell/shell_actions.h"
+#include "game/state/game_scene.h"
 #include "game/state/level_flow.h"
 #include "game/state/preference_manager.h"
 
 namespace game {
 namespace {
 
-constexpr int kGameSceneBuildIndex = 1;
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void ShopManager::CloseShopItems() {
   if (SceneFlow* flow = SceneFlow::current.get()) engine::SetActiveIfPresent(flow->hintCompleteObject, true);
   engine::SetActiveIfPresent(shopItems, false);
   engine::SetActiveIfPresent(settingsButton, true);
-  services().Get<engine::SceneManager>().LoadScene(kGameSceneBuildIndex);
+  LoadGameScene(services());
 }
 
 void ShopManager::LoadCoinRewardedAd() {
