@@ -282,7 +282,7 @@ constexpr std::array<PagePainter, 4> kPages{PaintMeadow, PaintDunes, PaintCity, 
 
 /// `page` painted over the world window from `topLeft`, `worldSize` big, into `pixels`.
 std::shared_ptr<engine::Texture> PaintPageWindow(int page, Vec2 topLeft, Vec2 worldSize, Vec2 pixels) {
-  return PaintPicture(pixels, [&](Painter& painter) {
+  return PaintPicture(pixels, [page, topLeft, worldSize, pixels](Painter& painter) {
     Brush brush(painter, topLeft, worldSize, pixels.x / worldSize.x);
     kPages.at(static_cast<std::size_t>(page))(brush);
   });
@@ -313,7 +313,7 @@ std::shared_ptr<const engine::Texture> PagePicture(int page, Vec2 pixels) {
   const Vec2 world{kCardWidth, kCardWidth * pixels.y / pixels.x};
   const auto view = PaintPageWindow(page, {-kCardWidth * 0.5f, kCardTop}, world, pixels);
   // The view as a postcard: rounded corners and the ink edge the other item pictures have.
-  return PaintPicture(pixels, [&](Painter& p) {
+  return PaintPicture(pixels, [view, pixels](Painter& p) {
     const float edge = pixels.y * 0.04f, corner = pixels.y * 0.11f;
     const engine::Rect card{edge * 0.5f, edge * 0.5f, pixels.x - edge, pixels.y - edge};
     std::vector<engine::Vertex> fan;

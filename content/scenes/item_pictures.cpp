@@ -1,6 +1,7 @@
 #include "content/scenes/item_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -35,14 +36,16 @@ ItemPicture CarPicture(const CarDesign& car) {
   const Vec2 offset = (kItemPixels - span * scale) * 0.5f;
   // Car units point up, picture pixels down.
   const auto toPixels = [=](Vec2 point) { return Vec2(offset.x + (point.x - low.x) * scale, offset.y + (high.y - point.y) * scale); };
-  return PaintPicture(kItemPixels, [&](Painter& p) {
-    std::vector<Vec2> shape;
-    for (const Vec2& point : body) shape.push_back(toPixels(point));
-    p.FillPolygon(shape, car.bodyColor);
+  std::vector<Vec2> shape;
+  for (const Vec2& point : body) shape.push_back(toPixels(point));
+  const std::array<Vec2, 2> wheels{toPixels(car.backWheel), toPixels(car.frontWheel)};
+  return PaintPicture(kItemPixels, [shape, wheels, tyre = r * scale, bodyColor = car.bodyColor,
+                                    rim = car.wheels.rim](Painter& p) {
+    p.FillPolygon(shape, bodyColor);
     p.StrokePolyline(shape, 8, palette::kInk, true);
-    for (const Vec2& centre : {car.backWheel, car.frontWheel}) {
-      p.FillCircle(toPixels(centre), r * scale, palette::kInk);
-      p.FillCircle(toPixels(centre), r * scale * 0.5f, car.wheels.rim);
+    for (const Vec2& centre : wheels) {
+      p.FillCircle(centre, tyre, palette::kInk);
+      p.FillCircle(centre, tyre * 0.5f, rim);
     }
   });
 }

@@ -128,23 +128,24 @@ void PaintChevron(Painter& p, Color ink, float direction) {
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> PaintPicture(Vec2 pixels, const std::function<void(Painter&)>& paint) {
-  engine::Image image(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.data(), image.width(), image.height(), 32,
-                                                            image.pitch(), SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (renderer) {
-    Painter painter(std::make_shared<engine::RenderDevice>(engine::RenderDevice{renderer}));
-    paint(painter);
-    SDL_RenderFlush(renderer);
-    SDL_DestroyRenderer(renderer);
-  }
-  if (surface) SDL_FreeSurface(surface);
-  return std::make_shared<engine::Texture>(std::move(image));
+std::shared_ptr<engine::Texture> PaintPicture(Vec2 pixels, std::function<void(Painter&)> paint) {
+  return std::make_shared<engine::Texture>(
+      static_cast<int>(pixels.x), static_cast<int>(pixels.y), [paint = std::move(paint)](engine::Image& image) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.data(), image.width(), image.height(), 32,
+                                                                  image.pitch(), SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (renderer) {
+          Painter painter(std::make_shared<engine::RenderDevice>(engine::RenderDevice{renderer}));
+          paint(painter);
+          SDL_RenderFlush(renderer);
+          SDL_DestroyRenderer(renderer);
+        }
+        if (surface) SDL_FreeSurface(surface);
+      });
 }
 
 std::shared_ptr<const engine::Texture> Picture(const engine::Sprite& sprite, Color fill, Color outline, Vec2 pixels) {
-  return PaintPicture(pixels, [&](Painter& painter) {
+  return PaintPicture(pixels, [sprite, fill, outline, pixels](Painter& painter) {
     const float outlineWidth = pixels.y * 0.06f;
     const Vec2 size = sprite.size();
     const float scale = std::min((pixels.x - 2 * outlineWidth) / size.x, (pixels.y - 2 * outlineWidth) / size.y);
@@ -158,7 +159,7 @@ std::shared_ptr<const engine::Texture> Picture(const engine::Sprite& sprite, Col
 }
 
 std::shared_ptr<const engine::Texture> IconPicture(Icon icon, Color ink) {
-  return PaintPicture({kIconPixels, kIconPixels}, [&](Painter& p) {
+  return PaintPicture({kIconPixels, kIconPixels}, [icon, ink](Painter& p) {
     switch (icon) {
       case Icon::Gear: PaintGear(p, ink); break;
       case Icon::Speaker: PaintSpeaker(p, ink); break;

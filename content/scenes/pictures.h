@@ -1,7 +1,8 @@
 #pragma once
-// Pictures for the interface, painted once at scene build with the game's own painter: a vector
-// sprite fitted into a picture, and the shell's icons in the same flat style (dark ink on a
-// transparent ground, to sit on the rounded buttons).
+// Pictures for the interface, painted with the game's own painter the first time they are shown
+// (a scene holds many that a run never shows): a vector sprite fitted into a picture, and the
+// shell's icons in the same flat style (dark ink on a transparent ground, to sit on the rounded
+// buttons).
 
 #include <functional>
 #include <memory>
@@ -13,8 +14,9 @@
 
 namespace game::content {
 
-/// A transparent picture `pixels` big, painted by `paint` (painter pixels, origin top-left).
-std::shared_ptr<engine::Texture> PaintPicture(engine::Vec2 pixels, const std::function<void(engine::Painter&)>& paint);
+/// A transparent picture `pixels` big, painted by `paint` (painter pixels, origin top-left) when
+/// first needed: `paint` is kept until then, so it holds copies of what it draws, not references.
+std::shared_ptr<engine::Texture> PaintPicture(engine::Vec2 pixels, std::function<void(engine::Painter&)> paint);
 /// `sprite` centred and fitted into `pixels`, filled and outlined.
 std::shared_ptr<const engine::Texture> Picture(const engine::Sprite& sprite, engine::Color fill, engine::Color outline,
                                                engine::Vec2 pixels);

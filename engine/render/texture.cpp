@@ -6,12 +6,28 @@
 
 namespace engine {
 
-Texture::Texture(Image image) : image_(std::move(image)) {}
+Texture::Texture(Image image) : width_(image.width()), height_(image.height()), image_(std::move(image)) {}
+
+Texture::Texture(int width, int height, Paint paint) : width_(width), height_(height), paint_(std::move(paint)) {}
 
 Texture::~Texture() { Release(); }
 
+const Image& Texture::image() const {
+  std::call_once(painted_, [this] {
+    if (!paint_) return;
+    Image pixels(width_, height_);
+    paint_(pixels);
+    image_ = std::move(pixels);
+    paint_ = nullptr;  // whatever the painter holds is not needed any more
+  });
+  return image_;
+}
+
 void Texture::SetImage(Image image) {
-  if (image.width() != image_.width() || image.height() != image_.height()) Release();
+  std::call_once(painted_, [this] { paint_ = nullptr; });  // the new pixels stand for the painted ones
+  if (image.width() != width_ || image.height() != height_) Release();
+  width_ = image.width();
+  height_ = image.height();
   image_ = std::move(image);
   stale_ = true;
 }
@@ -25,11 +41,11 @@ void Texture::Release() const {
 }
 
 SDL_Texture* Texture::Upload(const std::shared_ptr<RenderDevice>& device) const {
-  if (image_.empty() || !device || !device->renderer) return nullptr;
+  if (width_ == 0 || height_ == 0 || !device || !device->renderer) return nullptr;
+  const Image& pixels = image();
   if (device_.lock() != device) Release();
   if (!uploaded_) {
-    uploaded_ = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image_.width(),
-                                  image_.height());
+    uploaded_ = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!uploaded_) {
       Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
       return nullptr;
@@ -38,7 +54,7 @@ SDL_Texture* Texture::Upload(const std::shared_ptr<RenderDevice>& device) const 
     device_ = device;
   }
   if (stale_) {
-    SDL_UpdateTexture(uploaded_, nullptr, image_.data(), image_.pitch());
+    SDL_UpdateTexture(uploaded_, nullptr, pixels.data(), pixels.pitch());
     stale_ = false;
   }
   return uploaded_;
