@@ -52,8 +52,8 @@ struct RunningLevel {
     setup.size = size;
     engine::InstallEngine(engine, setup);
     Game().PrepareLevel(engine, level);
-    engine::LoadFirstScene(engine, Game().BuildList(), Game().LevelScene());
     render().SetScreenDrawing(false);
+    engine::LoadFirstScene(engine, Game().BuildList(), Game().LevelScene());
   }
   engine::RenderSystem& render() { return engine.services().Get<engine::RenderSystem>(); }
 

@@ -104,12 +104,13 @@ class Run {
 
     ScriptPlayer player(engine);
     for (script::TimedAction& timed : script) pending_.emplace(FrameAt(timed.time), std::move(timed));
-    LoadFirstScene(engine, game_.BuildList(), StartScene());
-
-    // The screen is drawn only for the frames a screenshot is taken of: drawing 1080x2220 in
-    // software is most of a frame's cost, and nothing else reads the screen.
+    // The screen is drawn only for the frames a screenshot is taken of (from the first frame on,
+    // the one that loads the first scene): drawing 1080x2220 in software is most of a frame's
+    // cost, and nothing else reads the screen.
     RenderSystem& render = engine.services().Get<RenderSystem>();
     render.SetScreenDrawing(false);
+    LoadFirstScene(engine, game_.BuildList(), StartScene());
+
     const long long frames = FrameAt(options_.seconds);
     for (long long done = 0; done < frames; ++done) {
       if (options_.hint && done == FrameAt(kHintStart)) PlanHint(engine, done);

@@ -1,8 +1,11 @@
 #include "engine/render/render_system.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "engine/base/log.h"
@@ -97,7 +100,14 @@ RenderSystem::RenderSystem(ServiceRegistry& services, RenderOptions options)
       throw RenderError("screen size must be positive, got " + std::to_string(options_.width) + "x" +
                         std::to_string(options_.height));
     }
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_RGB888);
+    // Fresh pages from the system read as zero, the black a clear paints, and are given memory only
+    // when first drawn on: a headless run that draws nothing never touches its 9 MB screen.
+    screenBytes_ = static_cast<std::size_t>(options_.width) * static_cast<std::size_t>(options_.height) * 4;
+    void* pixels = ::mmap(nullptr, screenBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED) throw RenderError(std::string("cannot make the screen in memory: ") + std::strerror(errno));
+    screenPixels_ = pixels;
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, options_.width, options_.height, 32, options_.width * 4,
+                                                  SDL_PIXELFORMAT_RGB888);
     if (!surface_) throw RenderError(std::string("cannot make the screen in memory: ") + SDL_GetError());
     renderer = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer) throw RenderError(std::string("cannot make the software renderer: ") + SDL_GetError());
@@ -109,7 +119,7 @@ RenderSystem::RenderSystem(ServiceRegistry& services, RenderOptions options)
   if (windowed()) FitWindow();
   UpdateScreenService();
   BindScreen();
-  painter_->Clear({0, 0, 0, 1});
+  if (windowed()) painter_->Clear({0, 0, 0, 1});  // headless, the screen starts black
 }
 
 RenderSystem::~RenderSystem() {
@@ -121,6 +131,7 @@ RenderSystem::~RenderSystem() {
   if (renderer) SDL_DestroyRenderer(renderer);
   if (window_) SDL_DestroyWindow(window_);
   if (surface_) SDL_FreeSurface(surface_);
+  if (screenPixels_) ::munmap(screenPixels_, screenBytes_);
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -107,7 +107,9 @@ class RenderSystem {
   RenderOptions options_;
   std::shared_ptr<RenderDevice> device_;
   std::unique_ptr<Painter> painter_;
-  SDL_Surface* surface_ = nullptr;       ///< headless: the screen's pixels
+  SDL_Surface* surface_ = nullptr;       ///< headless: the screen, drawing into `screenPixels_`
+  void* screenPixels_ = nullptr;         ///< headless: the screen's memory, mapped from the system
+  std::size_t screenBytes_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Texture* screenTexture_ = nullptr;  ///< window: the game screen, copied into the letterbox
   Letterbox letterbox_;
