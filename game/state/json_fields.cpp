@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -9,6 +10,7 @@ namespace game {
 namespace {
 
 /// Follows the parser through a document, so that an error while parsing can say where it is.
+/// It keeps only each open level's position; the path is spelled out when it is asked for.
 class ParsePath {
  public:
   /// Called by the parser for every event; refuses nesting deeper than kDeepestJsonNesting.
@@ -20,12 +22,12 @@ class ParsePath {
         if (depth >= kDeepestJsonNesting) {
           throw std::length_error("nested more than " + std::to_string(kDeepestJsonNesting) + " deep");
         }
-        levels_.push_back({event == Event::array_start, 0, "", levels_.empty() ? "$" : Here()});
-        if (levels_.size() > 1) Advance(levels_[levels_.size() - 2]);
+        if (!levels_.empty()) Advance(levels_.back());
+        levels_.push_back({event == Event::array_start, 0, ""});
         break;
       case Event::object_end:
       case Event::array_end: levels_.pop_back(); break;
-      case Event::key: levels_.back().key = parsed.get<std::string>(); break;
+      case Event::key: levels_.back().key = parsed.get_ref<const std::string&>(); break;
       case Event::value:
         if (!levels_.empty()) Advance(levels_.back());
         break;
@@ -33,10 +35,17 @@ class ParsePath {
   }
   /// The JSON path of the value being parsed.
   std::string Here() const {
-    if (levels_.empty()) return "$";
-    const Level& top = levels_.back();
-    if (top.array) return top.path + "[" + std::to_string(top.next) + "]";
-    return top.key.empty() ? top.path : top.path + "." + top.key;
+    std::string path = "$";
+    for (std::size_t i = 0; i < levels_.size(); ++i) {
+      const Level& level = levels_[i];
+      const bool open = i + 1 < levels_.size();  // a level holding an open one is past its element
+      if (level.array) {
+        path += "[" + std::to_string(open ? level.next - 1 : level.next) + "]";
+      } else if (!level.key.empty()) {
+        path += "." + level.key;
+      }
+    }
+    return path;
   }
 
  private:
@@ -44,7 +53,6 @@ class ParsePath {
     bool array;
     std::size_t next;  ///< index of the array's next element
     std::string key;   ///< the object's last key
-    std::string path;  ///< of this object or array
   };
   static void Advance(Level& level) {
     if (level.array) ++level.next;
@@ -66,12 +74,13 @@ JsonFields JsonFields::LoadFile(const std::filesystem::path& file) {
   if (std::filesystem::file_size(file, error) > kLargestJsonFile || error) {
     throw ContentError(file.string() + ": cannot be read (larger than " + std::to_string(kLargestJsonFile) + " bytes)");
   }
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(file.string() + ": cannot be read");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   auto document = std::make_shared<nlohmann::json>();
   ParsePath where;
   try {
-    *document = nlohmann::json::parse(in, [&where](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    *document = nlohmann::json::parse(text, [&where](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
       where.Follow(depth, event, parsed);
       return true;
     });
