@@ -50,11 +50,12 @@ std::shared_ptr<const engine::Texture> GiftPicture(Vec2 pixels) {
 }
 
 std::shared_ptr<const engine::Texture> CoinPicture() {
-  return PaintPicture({220, 220}, [](Painter& p) {
+  static const std::shared_ptr<const engine::Texture> picture = PaintPicture({220, 220}, [](Painter& p) {
     p.FillCircle({110, 110}, 100, kGold);
     p.StrokeCircle({110, 110}, 100, 14, kDarkGold);
     p.StrokeCircle({110, 110}, 62, 8, kDarkGold);
   });
+  return picture;
 }
 
 /// Light rays fanning out behind the won item, gently pulsing.

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/flow/level_generation.h"
 #include "game/presentation/auto_scale.h"
+#include "game/state/palette.h"
 
 namespace game::content {
 namespace {
@@ -82,12 +83,16 @@ engine::Sprite HandSprite() {
                                   {-0.11f, -0.08f},  {-0.08f, -0.02f}});
 }
 
+std::shared_ptr<const engine::Texture> HandPicture() {
+  static const std::shared_ptr<const engine::Texture> picture = Picture(HandSprite(), kSkin, palette::kInk, {110, 150});
+  return picture;
+}
+
 void AddHintControl(engine::Object& canvas, game::Game_scneManager& manager) {
   engine::Object& control = AddElement(canvas, "HintControl", {{1.0f, 1.0f}, {-130, -420}, {220, 130}});
   engine::Button& button = AddButton(control, "HintButton", {{0.5f, 0.5f}, {0, 0}, {220, 130}}, "HINT",
                                      Call(manager, &game::Game_scneManager::HintButtonPressed), palette::kGo);
-  engine::Object& hand = AddPicture(control, "HintHand", {{0.5f, 0.0f}, {30, -110}, {110, 150}},
-                                    Picture(HandSprite(), kSkin, palette::kInk, {110, 150}));
+  engine::Object& hand = AddPicture(control, "HintHand", {{0.5f, 0.0f}, {30, -110}, {110, 150}}, HandPicture());
   auto& beckon = hand.AddComponent<game::AutoScale>();
   beckon.scaleTo = engine::Vec3(1.15f);
   beckon.time = 0.45f;

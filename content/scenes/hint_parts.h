@@ -10,12 +10,14 @@
 //
 // Both traced strokes are the placed level's own hint stroke, the one its checks play.
 
+#include <memory>
 #include <vector>
 
 #include "content/game_configuration.h"
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "game/flow/game_scne_manager.h"
 
 namespace game::content {
@@ -26,6 +28,8 @@ const std::vector<engine::Vec2>* PlacedHintStroke(const GameConfiguration& confi
 
 /// The flat pointing hand: the index finger up, its tip at the origin, about one unit tall.
 engine::Sprite HandSprite();
+/// The pointing hand in skin colour, outlined, as the interface shows it beside a button (110x150).
+std::shared_ptr<const engine::Texture> HandPicture();
 
 /// Adds the hint control to `canvas` and wires its button and hand into `manager`.
 void AddHintControl(engine::Object& canvas, game::Game_scneManager& manager);

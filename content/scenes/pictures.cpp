@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -126,6 +130,39 @@ void PaintChevron(Painter& p, Color ink, float direction) {
   p.StrokePolyline(std::array<Vec2, 3>{Vec2{back, 24}, Vec2{tip, 64}, Vec2{back, 104}}, kStroke * 1.5f, ink);
 }
 
+std::shared_ptr<const engine::Texture> PaintIcon(Icon icon, Color ink) {
+  return PaintPicture({kIconPixels, kIconPixels}, [icon, ink](Painter& p) {
+    switch (icon) {
+      case Icon::Gear: PaintGear(p, ink); break;
+      case Icon::Speaker: PaintSpeaker(p, ink); break;
+      case Icon::Vibration: PaintVibration(p, ink); break;
+      case Icon::Lock: PaintLock(p, ink); break;
+      case Icon::Play: PaintPlay(p, ink); break;
+      case Icon::Star: PaintStar(p, ink); break;
+      case Icon::Power: PaintPower(p, ink); break;
+      case Icon::Close: PaintClose(p, ink); break;
+      case Icon::Camera: PaintCamera(p, ink); break;
+      case Icon::Social: PaintSocial(p, ink); break;
+      case Icon::Apps: PaintApps(p, ink); break;
+      case Icon::Shield: PaintShield(p, ink); break;
+      case Icon::Previous: PaintChevron(p, ink, -1.0f); break;
+      case Icon::Next: PaintChevron(p, ink, 1.0f); break;
+    }
+  });
+}
+
+std::shared_ptr<const engine::Texture> PaintSwitch(bool on) {
+  static constexpr Vec2 kPixels{200, 104};
+  return PaintPicture(kPixels, [on](Painter& p) {
+    const Rect track{6, 6, kPixels.x - 12, kPixels.y - 12};
+    p.FillRoundedRect(track, track.h * 0.5f, on ? palette::kGo : palette::kLocked);
+    p.StrokeRoundedRect(track, track.h * 0.5f, 6, palette::kInk);
+    const float knobX = on ? track.x + track.w - track.h * 0.5f : track.x + track.h * 0.5f;
+    p.FillCircle({knobX, kPixels.y * 0.5f}, track.h * 0.5f - 9, palette::kPaper);
+    p.StrokeCircle({knobX, kPixels.y * 0.5f}, track.h * 0.5f - 9, 5, palette::kInk);
+  });
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Texture> PaintPicture(Vec2 pixels, std::function<void(Painter&)> paint) {
@@ -159,36 +196,21 @@ std::shared_ptr<const engine::Texture> Picture(const engine::Sprite& sprite, Col
 }
 
 std::shared_ptr<const engine::Texture> IconPicture(Icon icon, Color ink) {
-  return PaintPicture({kIconPixels, kIconPixels}, [icon, ink](Painter& p) {
-    switch (icon) {
-      case Icon::Gear: PaintGear(p, ink); break;
-      case Icon::Speaker: PaintSpeaker(p, ink); break;
-      case Icon::Vibration: PaintVibration(p, ink); break;
-      case Icon::Lock: PaintLock(p, ink); break;
-      case Icon::Play: PaintPlay(p, ink); break;
-      case Icon::Star: PaintStar(p, ink); break;
-      case Icon::Power: PaintPower(p, ink); break;
-      case Icon::Close: PaintClose(p, ink); break;
-      case Icon::Camera: PaintCamera(p, ink); break;
-      case Icon::Social: PaintSocial(p, ink); break;
-      case Icon::Apps: PaintApps(p, ink); break;
-      case Icon::Shield: PaintShield(p, ink); break;
-      case Icon::Previous: PaintChevron(p, ink, -1.0f); break;
-      case Icon::Next: PaintChevron(p, ink, 1.0f); break;
-    }
-  });
+  // One picture per icon and ink for the whole process: scenes are built again and again.
+  static std::mutex guard;
+  static std::map<std::pair<Icon, std::uint32_t>, std::shared_ptr<const engine::Texture>> painted;
+  const engine::Rgba8 inkBytes = engine::Rgba8::From(ink);
+  const std::pair key{icon, std::uint32_t{inkBytes.r} << 24 | std::uint32_t{inkBytes.g} << 16 |
+                                std::uint32_t{inkBytes.b} << 8 | inkBytes.a};
+  const std::lock_guard lock(guard);
+  std::shared_ptr<const engine::Texture>& picture = painted[key];
+  if (!picture) picture = PaintIcon(icon, ink);
+  return picture;
 }
 
 std::shared_ptr<const engine::Texture> SwitchPicture(bool on) {
-  static constexpr Vec2 kPixels{200, 104};
-  return PaintPicture(kPixels, [on](Painter& p) {
-    const Rect track{6, 6, kPixels.x - 12, kPixels.y - 12};
-    p.FillRoundedRect(track, track.h * 0.5f, on ? palette::kGo : palette::kLocked);
-    p.StrokeRoundedRect(track, track.h * 0.5f, 6, palette::kInk);
-    const float knobX = on ? track.x + track.w - track.h * 0.5f : track.x + track.h * 0.5f;
-    p.FillCircle({knobX, kPixels.y * 0.5f}, track.h * 0.5f - 9, palette::kPaper);
-    p.StrokeCircle({knobX, kPixels.y * 0.5f}, track.h * 0.5f - 9, 5, palette::kInk);
-  });
+  static const std::array<std::shared_ptr<const engine::Texture>, 2> switches{PaintSwitch(false), PaintSwitch(true)};
+  return switches[on ? 1 : 0];
 }
 
 }  // namespace game::content

@@ -91,13 +91,14 @@ void AddGiftBar(Object& card, game::LevelCompletePanel& rewards) {
 
 /// A pointer standing over the zones, its head pointing down into the zone it will pick.
 std::shared_ptr<const engine::Texture> ArrowPicture() {
-  return PaintPicture(kArrowPixels, [](engine::Painter& p) {
+  static const std::shared_ptr<const engine::Texture> picture = PaintPicture(kArrowPixels, [](engine::Painter& p) {
     const float w = kArrowPixels.x, h = kArrowPixels.y;
     const std::array<engine::Vec2, 7> pointer{{{w * 0.36f, 4}, {w * 0.64f, 4}, {w * 0.64f, h * 0.52f}, {w - 4, h * 0.52f},
                                                {w * 0.5f, h - 6}, {4, h * 0.52f}, {w * 0.36f, h * 0.52f}}};
     p.FillPolygon(pointer, palette::kInk);
     p.StrokePolyline(pointer, 5, palette::kPaper, true);
   });
+  return picture;
 }
 
 /// The multiplier bar under the coins: five zones, the sweeping arrow, the amount and GET.

@@ -37,7 +37,6 @@ constexpr float kGridBottom = 225.0f;  ///< above the free-coins button
 constexpr Vec2 kPricePixels{250, 84};
 constexpr int kFlyingCoins = 5;
 const Color kNewRed = Color::FromRgba8(0xE5484DFF);
-const Color kSkin = Color::FromRgba8(0xFFD9B8FF);
 /// The shop button on the game screen: in the top bar beside the coin counter, clear of where any
 /// level's line starts.
 const UiPlace kShopButtonPlace{{0.0f, 1.0f}, {380, -270}, {130, 130}};
@@ -46,16 +45,17 @@ const UiPlace kShopButtonPlace{{0.0f, 1.0f}, {380, -270}, {130, 130}};
 
 /// A shopping bag: the shop button's icon.
 std::shared_ptr<const engine::Texture> BagPicture() {
-  return PaintPicture({128, 128}, [](Painter& p) {
+  static const std::shared_ptr<const engine::Texture> picture = PaintPicture({128, 128}, [](Painter& p) {
     p.StrokePolyline(Painter::ArcPoints({64, 48}, 22, engine::kPi, 2.0f * engine::kPi), 10, palette::kPaper);
     p.FillRoundedRect({22, 46, 84, 68}, 14, palette::kPaper);
     p.FillCircle({48, 64}, 6, palette::kButton);
     p.FillCircle({80, 64}, 6, palette::kButton);
   });
+  return picture;
 }
 
 /// A price tag: a rounded pill with a coin (or a play mark) on its left; the price or "AD" goes right of it.
-std::shared_ptr<const engine::Texture> PriceTagPicture(bool byAd) {
+std::shared_ptr<const engine::Texture> PaintPriceTag(bool byAd) {
   return PaintPicture(kPricePixels, [byAd](Painter& p) {
     const Rect pill{4, 4, kPricePixels.x - 8, kPricePixels.y - 8};
     p.FillRoundedRect(pill, pill.h * 0.5f, byAd ? palette::kGo : palette::kButton);
@@ -71,14 +71,20 @@ std::shared_ptr<const engine::Texture> PriceTagPicture(bool byAd) {
   });
 }
 
+std::shared_ptr<const engine::Texture> PriceTagPicture(bool byAd) {
+  static const std::array<std::shared_ptr<const engine::Texture>, 2> tags{PaintPriceTag(false), PaintPriceTag(true)};
+  return tags[byAd ? 1 : 0];
+}
+
 /// A white tick on a green disc: the selected mark.
 std::shared_ptr<const engine::Texture> TickPicture() {
-  return PaintPicture({96, 96}, [](Painter& p) {
+  static const std::shared_ptr<const engine::Texture> picture = PaintPicture({96, 96}, [](Painter& p) {
     p.FillCircle({48, 48}, 44, palette::kGo);
     p.StrokeCircle({48, 48}, 44, 6, palette::kInk);
     const std::array<Vec2, 3> tick{Vec2{26, 50}, Vec2{42, 66}, Vec2{70, 32}};
     p.StrokePolyline(tick, 11, palette::kPaper);
   });
+  return picture;
 }
 
 // --- card parts ---
@@ -231,7 +237,7 @@ Object& AddFreeCoinsFlight(Object& card, engine::RectTransform& counter, engine:
 /// A pointing hand beckoning at `place` from below it.
 Object& AddPointingHand(Object& parent, const std::string& name, const UiPlace& place) {
   Object& hand = AddPicture(parent, name, {place.anchor, place.position + Vec2(30, -place.size.y * 0.5f - 70), {110, 150}},
-                            Picture(HandSprite(), kSkin, palette::kInk, {110, 150}));
+                            HandPicture());
   auto& beckon = hand.AddComponent<game::AutoScale>();
   beckon.scaleTo = engine::Vec3(1.15f);
   beckon.time = 0.45f;

@@ -19,7 +19,7 @@ const engine::Color kSplashBackground = engine::Color::FromRgba8(0xF6E7D8FF);  /
 
 /// The logo under the name: one hand-drawn line, rising and falling, with the pen's dot at its end.
 std::shared_ptr<const engine::Texture> LogoStroke() {
-  return PaintPicture({760, 200}, [](engine::Painter& p) {
+  static const std::shared_ptr<const engine::Texture> picture = PaintPicture({760, 200}, [](engine::Painter& p) {
     const std::array<Vec2, 9> stroke{Vec2{30, 150}, Vec2{120, 150}, Vec2{210, 130}, Vec2{300, 80},  Vec2{390, 60},
                                      Vec2{480, 80}, Vec2{570, 130}, Vec2{650, 150}, Vec2{700, 150}};
     p.StrokePolyline(stroke, 26, palette::kInk);
@@ -27,6 +27,7 @@ std::shared_ptr<const engine::Texture> LogoStroke() {
     p.FillCircle(stroke.back(), 22, palette::kGo);
     p.StrokeCircle(stroke.back(), 22, 6, palette::kInk);
   });
+  return picture;
 }
 
 void AddTitle(Object& canvas) {

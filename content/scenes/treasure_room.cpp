@@ -52,7 +52,7 @@ void PaintChestBox(Painter& p) {
 }
 
 std::shared_ptr<const engine::Texture> ClosedChestPicture() {
-  return PaintPicture(kChestPixels, [](Painter& p) {
+  static const std::shared_ptr<const engine::Texture> picture = PaintPicture(kChestPixels, [](Painter& p) {
     PaintChestBox(p);
     FillOutlined(p, {14, 34, 212, 72}, 32, kLidWood);
     for (float x : {48.0f, 170.0f}) FillOutlined(p, {x, 36, 22, 68}, 4, game::kGold);
@@ -60,10 +60,11 @@ std::shared_ptr<const engine::Texture> ClosedChestPicture() {
     p.FillCircle({120, 98}, 8, palette::kInk);
     p.FillRoundedRect({116, 100, 8, 18}, 3, palette::kInk);
   });
+  return picture;
 }
 
 std::shared_ptr<const engine::Texture> OpenChestPicture() {
-  return PaintPicture(kChestPixels, [](Painter& p) {
+  static const std::shared_ptr<const engine::Texture> picture = PaintPicture(kChestPixels, [](Painter& p) {
     // The lid thrown back behind the box, its inside showing.
     const std::array<Vec2, 4> lid{{{22, 84}, {218, 84}, {200, 14}, {40, 14}}};
     p.FillPolygon(lid, kInside);
@@ -73,20 +74,22 @@ std::shared_ptr<const engine::Texture> OpenChestPicture() {
     for (float x : {70.0f, 112.0f, 152.0f}) p.FillCircle({x, 84}, 16, game::kGold);  // treasure inside
     PaintChestBox(p);
   });
+  return picture;
 }
 
 /// A warm light that shows behind an open chest.
 std::shared_ptr<const engine::Texture> GlowPicture() {
   constexpr Vec2 kPixels{300, 300};
-  return PaintPicture(kPixels, [](Painter& p) {
+  static const std::shared_ptr<const engine::Texture> picture = PaintPicture(kPixels, [](Painter& p) {
     p.FillCircle({150, 150}, 150, kGlowOuter);
     p.FillCircle({150, 150}, 110, kGlowInner);
   });
+  return picture;
 }
 
 /// A little heap of coins: what a coin chest gave.
 std::shared_ptr<const engine::Texture> CoinHeapPicture() {
-  return PaintPicture({200, 160}, [](Painter& p) {
+  static const std::shared_ptr<const engine::Texture> picture = PaintPicture({200, 160}, [](Painter& p) {
     constexpr std::array<Vec2, 5> kCoins{{{60, 110}, {140, 110}, {100, 112}, {78, 68}, {122, 68}}};
     for (const Vec2& at : kCoins) {
       p.FillCircle(at, 40, game::kGold);
@@ -94,15 +97,19 @@ std::shared_ptr<const engine::Texture> CoinHeapPicture() {
       p.StrokeCircle(at, 22, 5, game::kDarkGold);
     }
   });
+  return picture;
 }
 
 /// The title, the key row and the preview of the prize.
 void AddRoomHead(Object& card, game::TreasureRewards& room) {
   AddLabel(card, "TreasureTitle", {{0.5f, 1.0f}, {0, -95}, {900, 120}}, "TREASURE ROOM", 84);
   Object& keyRow = AddPanel(card, "TreasureKeyRow", {{0.5f, 1.0f}, {0, -215}, {580, 130}}, palette::kShadowPanel);
-  room.key = Picture(game::KeyShape(), game::kGold, game::kDarkGold, kKeyPixels * 2.0f);
-  room.keyShadow = Picture(game::KeyShape(), palette::kInk.WithAlpha(0.55f), palette::kPaper.WithAlpha(0.6f),
-                           kKeyPixels * 2.0f);
+  static const std::shared_ptr<const engine::Texture> key =
+      Picture(game::KeyShape(), game::kGold, game::kDarkGold, kKeyPixels * 2.0f);
+  static const std::shared_ptr<const engine::Texture> keyShadow =
+      Picture(game::KeyShape(), palette::kInk.WithAlpha(0.55f), palette::kPaper.WithAlpha(0.6f), kKeyPixels * 2.0f);
+  room.key = key;
+  room.keyShadow = keyShadow;
   for (int i = 0; i < 3; ++i) {
     Object& icon = AddPicture(keyRow, "TreasureKey" + std::to_string(i + 1),
                               {{0.5f, 0.5f}, {kKeySpacing * static_cast<float>(i - 1), 0}, kKeyPixels}, room.keyShadow);
