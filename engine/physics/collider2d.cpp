@@ -43,6 +43,7 @@ void Collider2D::SetTrigger(bool trigger) {
   PhysicsWorld* world = world_.get();
   if (!world) return;
   for (b2Fixture* fixture : fixtures_) fixture->SetSensor(trigger);
+  world->NoteOverlapsMayChange();
   if (trigger && body_) world->NoteTrigger(*this);
 }
 
@@ -114,7 +115,7 @@ void Collider2D::Attach() {
   onStaticBody_ = body == nullptr;
   body_ = body ? body->EnsureBody() : world->AcquireStaticBody(gameObject());
   if (!body_) return;
-  if (onStaticBody_) gameObject().AddPlacementWatch();
+  gameObject().AddPlacementWatch();  // moves of the object are noted for the next refresh
   world->Register(*this);
   CreateFixtures(CollectShapes());
 }
@@ -124,7 +125,7 @@ void Collider2D::Detach() {
   DestroyFixtures();
   PhysicsWorld* world = world_.get();
   if (world) world->ReleaseHeldPairs(*this);
-  if (onStaticBody_) gameObject().RemovePlacementWatch();
+  gameObject().RemovePlacementWatch();
   if (world && onStaticBody_) world->ReleaseStaticBody(gameObject());
   body_ = nullptr;
   onStaticBody_ = false;
@@ -138,6 +139,7 @@ void Collider2D::CreateFixtures(const Shapes& shapes) {
   layer_ = gameObject().layer();
   filterLayer_ = ValidLayer();
   frame_ = ToBodySpace(gameObject(), PoseOf(BodyObject()));
+  world->NoteOverlapsMayChange();
   const auto make = [&](const b2Shape& shape) {
     const b2FixtureDef def = FixtureDef(shape, world->FilterFor(filterLayer_));
     fixtures_.push_back(body_->CreateFixture(&def));
@@ -162,6 +164,7 @@ void Collider2D::CreateFixtures(const Shapes& shapes) {
 void Collider2D::DestroyFixtures() {
   if (PhysicsWorld* world = world_.get(); world && body_) {
     for (b2Fixture* fixture : fixtures_) body_->DestroyFixture(fixture);
+    if (!fixtures_.empty()) world->NoteOverlapsMayChange();
   }
   fixtures_.clear();
 }
@@ -187,6 +190,7 @@ b2FixtureDef Collider2D::FixtureDef(const b2Shape& shape, const b2Filter& filter
 }
 
 void Collider2D::Refresh() {
+  refreshDue_ = false;
   if (!body_) return;
   if (!onStaticBody_ && !gameObject().IsUnder(BodyObject())) {  // moved out from under its body
     Detach();
@@ -203,10 +207,14 @@ void Collider2D::Refresh() {
     filterLayer_ = ValidLayer();
     if (PhysicsWorld* world = world_.get()) {
       for (b2Fixture* fixture : fixtures_) fixture->SetFilterData(world->FilterFor(filterLayer_));
+      world->NoteOverlapsMayChange();
     }
   }
 }
 
-void Collider2D::ForgetFixture(b2Fixture* fixture) { std::erase(fixtures_, fixture); }
+void Collider2D::ForgetFixture(b2Fixture* fixture) {
+  std::erase(fixtures_, fixture);
+  if (PhysicsWorld* world = world_.get()) world->NoteOverlapsMayChange();
+}
 
 }  // namespace engine

@@ -88,7 +88,7 @@ class Collider2D : public Component {
   int ValidLayer() const;
   /// The object whose pose the body takes (the rigid body's, or this one's for static).
   Object& BodyObject() const;
-  /// Before a step: follows layer, scale and placement changes.
+  /// Before a step: follows layer, scale and placement changes (see refreshDue_).
   void Refresh();
   /// Box2D dropped a piece with its body.
   void ForgetFixture(b2Fixture* fixture);
@@ -105,6 +105,8 @@ class Collider2D : public Component {
   int layer_ = 0;        ///< the object's layer when its filter was made
   int filterLayer_ = 0;  ///< the layer that filter stands for (0 for a layer out of range)
   std::uint64_t firstRegistration_ = 0;  ///< when the world first listed it: its place in a step's refresh
+  /// Its object (or one above it) was written since the last refresh: the next step refreshes it.
+  bool refreshDue_ = true;
 };
 
 }  // namespace engine

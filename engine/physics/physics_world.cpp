@@ -114,6 +114,7 @@ b2Filter PhysicsWorld::FilterFor(int layer) const {
 }
 
 void PhysicsWorld::RefilterAll() {
+  NoteOverlapsMayChange();
   DropStale(colliders_);
   for (const auto& handle : colliders_) {
     Collider2D* collider = handle.get();
@@ -122,8 +123,13 @@ void PhysicsWorld::RefilterAll() {
   }
 }
 
-void PhysicsWorld::Register(Rigidbody2D& body) { bodies_.emplace_back(body); }
+void PhysicsWorld::Register(Rigidbody2D& body) {
+  objects_ = &body.gameObject().scene().world();
+  bodies_.emplace_back(body);
+}
 void PhysicsWorld::Register(Collider2D& collider) {
+  objects_ = &collider.gameObject().scene().world();
+  collider.refreshDue_ = true;
   ++registrations_;
   if (collider.firstRegistration_ == 0) collider.firstRegistration_ = registrations_;
   colliders_.emplace_back(collider);
@@ -140,7 +146,10 @@ void PhysicsWorld::NoteTrigger(Collider2D& collider) {
   const Handle<Collider2D> handle(collider);
   if (std::find(triggers_.begin(), triggers_.end(), handle) == triggers_.end()) triggers_.push_back(handle);
 }
-void PhysicsWorld::NoteTypeChange(Rigidbody2D& body) { retyped_.emplace_back(body); }
+void PhysicsWorld::NoteTypeChange(Rigidbody2D& body) {
+  retyped_.emplace_back(body);
+  NoteOverlapsMayChange();
+}
 
 void PhysicsWorld::HoldPairsThroughRebuild(const Collider2D& collider) {
   // Destroying the old pieces ends their contacts; the new pieces' contacts begin in the next
@@ -154,6 +163,7 @@ void PhysicsWorld::HoldPairsThroughRebuild(const Collider2D& collider) {
     const auto it = pairs_.find(a < b ? PairKey{a, b} : PairKey{b, a});
     if (it == pairs_.end()) continue;
     it->second.rebuilding = true;
+    NoteOverlapsMayChange();
     collider.body_->SetAwake(true);
     edge->other->SetAwake(true);
   }
@@ -169,7 +179,6 @@ void PhysicsWorld::ReleaseHeldPairs(const Collider2D& collider) {
 }
 
 b2Body* PhysicsWorld::AcquireStaticBody(Object& object) {
-  objects_ = &object.scene().world();
   StaticBody& entry = staticBodies_[Key(object.trackedId())];
   if (!entry.body) {
     entry.object = Handle<Object>(object);
@@ -203,10 +212,11 @@ void PhysicsWorld::PushTransforms(float seconds) {
   DropStale(bodies_);
   std::erase_if(bodyColliders_, [](const BodyColliderEntry& entry) { return !entry.collider; });
   DropStale(joints_);
+  const std::vector<Collider2D*> movedStatic = TakeMoved();
   for (const auto& handle : bodies_) {
-    if (Rigidbody2D* body = handle.get()) body->PushPose(seconds);
+    Rigidbody2D* body = handle.get();
+    if (body && body->pushDue_) body->PushPose(seconds);
   }
-  const std::vector<Collider2D*> movedStatic = TakeMovedStaticColliders();
   std::vector<std::pair<std::uint64_t, StaticBody*>> movedBodies;
   for (Collider2D* collider : movedStatic) {
     const std::uint64_t key = Key(collider->gameObject().trackedId());
@@ -221,21 +231,24 @@ void PhysicsWorld::PushTransforms(float seconds) {
     if (pose.NearlyEquals(entry->pose)) continue;
     entry->pose = pose;
     entry->body->SetTransform(ToB2(pose.position), pose.angle);
+    NoteOverlapsMayChange();
   }
   // Colliders refresh in the order they were first registered, the moved static ones among
-  // those on bodies. Refreshing may rebuild pieces, which registers again: walk a copy.
-  const auto onBodies = bodyColliders_;
+  // those on bodies. Refreshing may rebuild pieces, which registers again at the end of the
+  // list: those are not walked in this step.
+  const std::size_t listed = bodyColliders_.size();
   auto nextStatic = movedStatic.begin();
   const auto refreshStaticUpTo = [&](std::uint64_t order) {
     for (; nextStatic != movedStatic.end() && (*nextStatic)->firstRegistration_ < order; ++nextStatic) {
       (*nextStatic)->Refresh();
     }
   };
-  for (const BodyColliderEntry& entry : onBodies) {
+  for (std::size_t i = 0; i < listed; ++i) {
+    const BodyColliderEntry entry = bodyColliders_[i];
     Collider2D* collider = entry.collider.get();
     if (!collider) continue;
     refreshStaticUpTo(entry.registration);
-    collider->Refresh();
+    if (collider->refreshDue_) collider->Refresh();
   }
   refreshStaticUpTo(registrations_ + 1);
   for (const auto& handle : joints_) {
@@ -243,14 +256,18 @@ void PhysicsWorld::PushTransforms(float seconds) {
   }
 }
 
-std::vector<Collider2D*> PhysicsWorld::TakeMovedStaticColliders() {
+std::vector<Collider2D*> PhysicsWorld::TakeMoved() {
   std::vector<Collider2D*> found;
   if (!objects_) return found;
   const auto collect = [&found](const auto& self, Object& object) -> void {
-    if (object.placementWatches() == 0) return;  // no static collider below
+    if (object.placementWatches() == 0) return;  // no physics component below
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
-      auto* collider = ComponentCast<Collider2D>(&object.component(i));
-      if (collider && collider->onStaticBody_ && collider->body_) found.push_back(collider);
+      Component* component = &object.component(i);
+      if (auto* body = ComponentCast<Rigidbody2D>(component)) body->pushDue_ = true;
+      auto* collider = ComponentCast<Collider2D>(component);
+      if (!collider || !collider->body_) continue;
+      collider->refreshDue_ = true;
+      if (collider->onStaticBody_) found.push_back(collider);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) self(self, object.child(i));
   };
@@ -278,10 +295,30 @@ void PhysicsWorld::PullPoses() {
   for (const auto& [depth, body] : moved) body->PullPose();
 }
 
+bool PhysicsWorld::KinematicBodiesMoved() {
+  bool moved = false;
+  for (const auto& handle : bodies_) {
+    Rigidbody2D* body = handle.get();
+    if (!body || !body->body_ || body->body_->GetType() != b2_kinematicBody) continue;
+    const b2Transform& now = body->body_->GetTransform();
+    b2Transform& seen = body->transformSeenByOverlaps_;
+    if (now.p.x == seen.p.x && now.p.y == seen.p.y && now.q.s == seen.q.s && now.q.c == seen.q.c) continue;
+    seen = now;
+    moved = true;
+  }
+  return moved;
+}
+
 void PhysicsWorld::QueryKinematicTriggers() {
   // Box2D makes no contact unless one body is dynamic; a kinematic body's triggers (or a
   // kinematic body meeting a trigger) are found here instead. Two static bodies never begin:
   // scenery that never moves stays quiet.
+  //
+  // What the queries find depends only on the pieces, their filters and their bodies' types,
+  // states and poses; when none of those changed they would find what they found last time,
+  // which is already recorded (and no pair is held): there is nothing to do.
+  const bool kinematicMoved = KinematicBodiesMoved();
+  if (!std::exchange(overlapsMayHaveChanged_, false) && !kinematicMoved) return;
   std::set<PairKey> found;
   // A piece's neighbours that are not on a dynamic body: every one for a trigger piece, or a
   // body whose type just changed; only the triggers for a solid piece.

@@ -2,17 +2,20 @@
 // The physics world service: owns the Box2D world and runs one fixed step of it.
 //
 // A step, in order:
-//   1. transforms moved since the last step (and kinematic moves) are pushed to Box2D; colliders
-//      whose object changed layer, scale or placement on their body are refreshed. Static
-//      colliders are looked at only when their object (or an ancestor) was noted as moved: a
-//      level's scenery costs nothing in a step where it stays put;
+//   1. what was written since the last step is pushed to Box2D: bodies whose object (or an
+//      ancestor) moved, or that have a kinematic move to make; colliders whose object changed
+//      layer, parent, scale or placement on their body; static bodies whose object moved. Objects
+//      note such writes while a physics component watches them, so nothing is looked at in a
+//      step where nothing was written;
 //   2. Box2D steps (8 velocity, 3 position iterations); contact begins are only queued;
 //   3. the simulated poses are written back to the objects;
 //   4. trigger overlaps Box2D does not track (pairs of non-dynamic bodies, at least one kinematic;
 //      two static bodies never begin) are found by overlap queries around the triggers (so that a
 //      long kinematic line costs no more than a short one), which also bridge the step
 //      in which a body changed type; pairs held through a collider's rebuild are settled: still
-//      touching, they carry on without a new begin, otherwise they have ended;
+//      touching, they carry on without a new begin, otherwise they have ended. The queries run
+//      only when what they find can have changed: a piece made, removed or refiltered, a body
+//      placed, enabled, disabled or retyped, a kinematic body moved, or a pair held;
 //   5. the queued begins are delivered (OnTriggerEnter2D / OnCollisionEnter2D), once per pair of
 //      colliders that starts touching, to both sides, skipping colliders that were destroyed or
 //      disabled meanwhile.
@@ -119,6 +122,9 @@ class PhysicsWorld final : public Tracked {
   void Register(WheelJoint2D& joint);
   /// The collider is a trigger now: the overlap queries look around it.
   void NoteTrigger(Collider2D& collider);
+  /// Pieces, filters, body placements, types or enabled states changed: the trigger overlaps
+  /// are looked for again after the next step.
+  void NoteOverlapsMayChange() { overlapsMayHaveChanged_ = true; }
   b2Filter FilterFor(int layer) const;
   /// A body changed type: Box2D makes its new contacts only during the next step, so the
   /// overlap query covers it once more to keep its trigger pairs from beginning again.
@@ -131,9 +137,12 @@ class PhysicsWorld final : public Tracked {
 
   // --- the step's phases ---
   void PushTransforms(float seconds);
-  /// The static colliders under the objects noted as moved since the last step, in the order
-  /// they were first registered.
-  std::vector<Collider2D*> TakeMovedStaticColliders();
+  /// Marks the bodies and colliders under the objects noted as moved since the last step as
+  /// due to be pushed; returns the static colliders among them, in the order they were first
+  /// registered.
+  std::vector<Collider2D*> TakeMoved();
+  /// A kinematic body's pose differs from the one the last overlap query saw.
+  bool KinematicBodiesMoved();
   void PullPoses();
   void QueryKinematicTriggers();
   void DeliverContacts();
@@ -143,13 +152,12 @@ class PhysicsWorld final : public Tracked {
   // --- contact bookkeeping (called from inside the step) ---
   void ContactBegan(b2Contact& contact);
   void ContactEnded(b2Contact& contact);
-  void PairBegan(TrackedId a, TrackedId b, QueuedBegin begin);
 
   PhysicsSettings settings_;
   b2World world_;
   std::unique_ptr<Listener> listener_;
   std::array<std::uint16_t, kLayerCount> masks_;
-  World* objects_ = nullptr;  ///< the objects' world, which notes moved objects (known once a static body exists)
+  World* objects_ = nullptr;  ///< the objects' world, which notes moved objects (known once a component registers)
   std::vector<Handle<Rigidbody2D>> bodies_;
   std::vector<Handle<Collider2D>> colliders_;      ///< every registration, for refiltering
   struct BodyColliderEntry {
@@ -165,6 +173,7 @@ class PhysicsWorld final : public Tracked {
   std::map<std::uint64_t, StaticBody> staticBodies_;  ///< by packed object id
   std::map<PairKey, PairState> pairs_;
   std::vector<QueuedBegin> queued_;
+  bool overlapsMayHaveChanged_ = true;  ///< the next step runs the overlap queries
 };
 
 }  // namespace engine

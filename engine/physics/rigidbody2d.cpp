@@ -1,6 +1,7 @@
 #include "engine/physics/rigidbody2d.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/object/object.h"
 #include "engine/physics/collider2d.h"
@@ -102,9 +103,15 @@ void Rigidbody2D::AddTorque(float torque) {
   if (body_) body_->ApplyTorque(torque, true);
 }
 
-void Rigidbody2D::MovePosition(Vec2 position) { movePosition_ = position; }
+void Rigidbody2D::MovePosition(Vec2 position) {
+  movePosition_ = position;
+  pushDue_ = true;
+}
 
-void Rigidbody2D::MoveRotation(float degrees) { moveAngle_ = Radians(degrees); }
+void Rigidbody2D::MoveRotation(float degrees) {
+  moveAngle_ = Radians(degrees);
+  pushDue_ = true;
+}
 
 void Rigidbody2D::OnEnable() {
   EnsureBody();
@@ -147,6 +154,8 @@ b2Body* Rigidbody2D::EnsureBody() {
   def.enabled = simulated_ && enabled() && gameObject().activeInHierarchy();
   def.userData.pointer = PackId(trackedId());
   body_ = world->world_.CreateBody(&def);
+  gameObject().AddPlacementWatch();  // moves of the object are noted for the next push
+  pushDue_ = true;
   world->Register(*this);
   ApplyMass();
   return body_;
@@ -158,7 +167,9 @@ void Rigidbody2D::DestroyBody() {
     velocity_ = FromB2(body_->GetLinearVelocity());
     angularVelocity_ = body_->GetAngularVelocity();
     world->world_.DestroyBody(body_);  // its joints say goodbye to their components
+    world->NoteOverlapsMayChange();
   }
+  gameObject().RemovePlacementWatch();
   body_ = nullptr;
 }
 
@@ -187,16 +198,22 @@ void Rigidbody2D::ApplyMass() {
 }
 
 void Rigidbody2D::ApplyEnabled() {
-  if (body_) body_->SetEnabled(simulated_ && isActiveAndEnabled() && gameObject().activeInHierarchy());
+  if (!body_) return;
+  const bool enabled = simulated_ && isActiveAndEnabled() && gameObject().activeInHierarchy();
+  if (enabled == body_->IsEnabled()) return;
+  body_->SetEnabled(enabled);
+  if (PhysicsWorld* world = world_.get()) world->NoteOverlapsMayChange();
 }
 
 void Rigidbody2D::PushPose(float seconds) {
   if (!body_ || !body_->IsEnabled()) return;
+  pushDue_ = false;
   const Pose2D pose = PoseOf(gameObject());
   if (!pose.NearlyEquals(pose_)) {
     pose_ = pose;
     body_->SetTransform(ToB2(pose.position), pose.angle);
     body_->SetAwake(true);
+    if (PhysicsWorld* world = world_.get()) world->NoteOverlapsMayChange();
   }
   if (!movePosition_ && !moveAngle_) return;
   velocityBeforeMove_ = body_->GetLinearVelocity();
@@ -211,8 +228,13 @@ void Rigidbody2D::PushPose(float seconds) {
 void Rigidbody2D::PullPose() {
   const Pose2D simulated{FromB2(body_->GetPosition()), body_->GetAngle()};
   Transform& transform = gameObject().transform();
-  const Vec3 position = transform.position();
-  transform.SetPosition(Vec3(simulated.position, position.z));
+  // Placed as SetPosition would place it, but a body Box2D left where it was is not written
+  // again: the write would change no bit and only make the watchers look at it next step.
+  const Vec3 target(simulated.position, transform.position().z);
+  const Transform* up = transform.parent();
+  const Vec3 local = up ? up->InverseTransformPoint(target) : target;
+  const Vec3 held = transform.localPosition();
+  if (std::memcmp(&local, &held, sizeof(Vec3)) != 0) transform.SetLocalPosition(local);
   if (simulated.angle != pose_.angle) {
     transform.SetRotation(RotationZ(Degrees(simulated.angle - pose_.angle)) * transform.rotation());
   }

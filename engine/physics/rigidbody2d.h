@@ -85,7 +85,7 @@ class Rigidbody2D final : public Component {
   /// Sets Box2D's mass data from `mass_` and the colliders' shapes.
   void ApplyMass();
   void ApplyEnabled();
-  /// Before a step: pushes a moved transform and pending kinematic moves.
+  /// Before a step: pushes a moved transform and pending kinematic moves (see pushDue_).
   void PushPose(float seconds);
   /// After a step: writes the simulated pose to the object.
   void PullPose();
@@ -104,6 +104,10 @@ class Rigidbody2D final : public Component {
   Vec2 velocity_{0.0f};         ///< kept until the body exists
   float angularVelocity_ = 0.0f;  ///< radians per second, kept until the body exists
   Pose2D pose_;                 ///< the pose last exchanged with Box2D
+  /// The object (or an ancestor) was written, or a kinematic move is pending, since the last
+  /// push: the next step pushes. Kept while the body is disabled, so that it is pushed on waking.
+  bool pushDue_ = true;
+  b2Transform transformSeenByOverlaps_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};  ///< kinematic pose the last overlap query saw
   std::optional<Vec2> movePosition_;
   std::optional<float> moveAngle_;  ///< radians
   bool moving_ = false;             ///< a kinematic move ran this step: restore the velocity after

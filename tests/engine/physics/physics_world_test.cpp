@@ -273,3 +273,83 @@ TEST_F(TriggerPairTest, LineMadeDynamicInsideAZoneDoesNotBeginAgain) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+/// A trigger pair between bodies Box2D does not pair up can start (or stop) overlapping without
+/// any piece being made: the overlap queries must still see it, and must not begin a pair again
+/// while nothing happens.
+struct QuietPairCase {
+  std::string name;
+  bool startsInside;  ///< the mover is placed over the zone
+  /// Runs once after the scene has settled; `mover` is kinematic, `zone` a static trigger.
+  std::function<void(Object& mover, Object& zone)> act;
+  std::size_t begins;
+  friend void PrintTo(const QuietPairCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class QuietPairTest : public PhysicsTest, public ::testing::WithParamInterface<QuietPairCase> {};
+
+TEST_P(QuietPairTest, BeginsWhenTheOverlapStartsAndOnlyThen) {
+  const QuietPairCase& c = GetParam();
+  Object& zone = Ground({4, 0}, {1, 1}, "Zone");
+  zone.GetComponent<BoxCollider2D>()->SetTrigger(true);
+  auto& zoneLog = zone.AddComponent<ContactLog>();
+  Object& mover = Make("Mover", {c.startsInside ? 4.0f : 0.0f, 0});
+  mover.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  mover.AddComponent<BoxCollider2D>();
+  Steps(40);  // everything has fallen asleep
+  const std::size_t before = zoneLog.entries.size();
+  c.act(mover, zone);
+  Steps(100);
+  EXPECT_EQ(zoneLog.entries.size() - before, c.begins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, QuietPairTest,
+    ::testing::Values(
+        QuietPairCase{"left_alone_inside", true, [](Object&, Object&) {}, 0},
+        QuietPairCase{"glides_in_on_its_velocity", false,
+                      [](Object& m, Object&) { m.GetComponent<Rigidbody2D>()->SetVelocity({2, 0}); }, 1},
+        QuietPairCase{"glides_right_through", false,
+                      [](Object& m, Object&) { m.GetComponent<Rigidbody2D>()->SetVelocity({4, 0}); }, 1},
+        QuietPairCase{"zone_placed_over_it", false, [](Object&, Object& z) { z.transform().SetPosition({0, 0, 0}); }, 1},
+        QuietPairCase{"switched_on_inside",
+                      true,
+                      [](Object& m, Object&) {
+                        auto& body = *m.GetComponent<Rigidbody2D>();
+                        body.SetSimulated(false);
+                        body.SetSimulated(true);
+                      },
+                      0},
+        QuietPairCase{"made_a_trigger_over_it", true,
+                      [](Object&, Object& z) {
+                        auto& trigger = *z.GetComponent<BoxCollider2D>();
+                        trigger.SetTrigger(false);
+                        trigger.SetTrigger(true);
+                      },
+                      0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(QuietPairTest, APairLeftWhileNothingElseHappensBeginsAgainOnReturning) {
+  Object& zone = Ground({4, 0}, {1, 1}, "Zone");
+  zone.GetComponent<BoxCollider2D>()->SetTrigger(true);
+  auto& zoneLog = zone.AddComponent<ContactLog>();
+  Object& mover = Make("Mover", {4, 0});
+  auto& body = mover.AddComponent<Rigidbody2D>();
+  body.SetBodyType(RigidbodyType2D::Kinematic);
+  mover.AddComponent<BoxCollider2D>();
+  Steps(40);
+  ASSERT_EQ(zoneLog.entries.size(), 1u);
+  body.SetVelocity({10, 0});
+  Steps(25);  // five units away
+  body.SetVelocity({-10, 0});
+  Steps(25);  // back over the zone
+  body.SetVelocity({0, 0});
+  Steps(20);
+  EXPECT_EQ(zoneLog.entries.size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/physics/rigidbody2d.h"
 
 #include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
 
 #include "physics_fixture.h"
 
@@ -161,6 +164,73 @@ TEST_F(RigidbodyTest, RemovingTheBodyLeavesItsCollidersStatic) {
   Steps(1);
   EXPECT_TRUE(collider.OverlapPoint({4, 0}));
   EXPECT_FALSE(collider.OverlapPoint({0, 0}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+/// Bodies are pushed to Box2D only when something wrote their placement: each way of writing it
+/// must reach Box2D at the next step, the collider on a child object included.
+struct BodyMoveCase {
+  std::string name;
+  /// Puts the body (on `body`, a child of `holder`) and the collider on `part` over (1.5, 0), a short way: a kinematic move covers at most two units a step.
+  std::function<void(Object& holder, Object& body, Object& part)> move;
+  friend void PrintTo(const BodyMoveCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BodyMoveTest : public PhysicsTest, public ::testing::WithParamInterface<BodyMoveCase> {};
+
+TEST_P(BodyMoveTest, AKinematicBodyAtRestFollowsWhateverMovesItAtTheNextStep) {
+  Object& holder = Make("Holder", {0, 0});
+  Object& body = holder.CreateChild("Body");
+  body.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  Object& part = body.CreateChild("Part");
+  const auto& collider = part.AddComponent<BoxCollider2D>();
+  Steps(30);  // long enough for the body to fall asleep
+  ASSERT_TRUE(collider.OverlapPoint({0, 0}));
+  GetParam().move(holder, body, part);
+  Steps(1);
+  EXPECT_TRUE(collider.OverlapPoint({1.5f, 0}));
+  EXPECT_FALSE(collider.OverlapPoint({0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, BodyMoveTest,
+    ::testing::Values(
+        BodyMoveCase{"own_position", [](Object&, Object& b, Object&) { b.transform().SetPosition({1.5f, 0, 0}); }},
+        BodyMoveCase{"parent_position", [](Object& h, Object&, Object&) { h.transform().SetLocalPosition({1.5f, 0, 0}); }},
+        BodyMoveCase{"kinematic_move", [](Object&, Object& b, Object&) { b.GetComponent<Rigidbody2D>()->MovePosition({1.5f, 0}); }},
+        BodyMoveCase{"part_moved_on_its_body", [](Object&, Object&, Object& p) { p.transform().SetLocalPosition({1.5f, 0, 0}); }},
+        BodyMoveCase{"moved_while_hidden_then_shown",
+                     [](Object& h, Object& b, Object&) {
+                       b.SetActive(false);
+                       h.transform().SetPosition({1.5f, 0, 0});
+                       b.SetActive(true);
+                     }},
+        BodyMoveCase{"moved_while_not_simulated_then_simulated",
+                     [](Object&, Object& b, Object&) {
+                       auto& rigidbody = *b.GetComponent<Rigidbody2D>();
+                       rigidbody.SetSimulated(false);
+                       b.transform().SetPosition({1.5f, 0, 0});
+                       rigidbody.SetSimulated(true);
+                     }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(BodyMoveTest, ABodyMovedWhileNotSimulatedArrivesWhenSimulatedAgainLater) {
+  Object& box = Make("Box", {0, 0});
+  auto& body = box.AddComponent<Rigidbody2D>();
+  body.SetBodyType(RigidbodyType2D::Kinematic);
+  const auto& collider = box.AddComponent<BoxCollider2D>();
+  Steps(2);
+  body.SetSimulated(false);
+  box.transform().SetPosition({1.5f, 0, 0});
+  Steps(10);
+  body.SetSimulated(true);
+  Steps(1);
+  EXPECT_TRUE(collider.OverlapPoint({1.5f, 0}));
 }
 
 }  // namespace
