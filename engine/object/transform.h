@@ -62,18 +62,14 @@ class Transform {
   /// Forgets the world placement here and below, and tells a watched owner that it moved (see
   /// Object::AddPlacementWatch).
   void Changed();
-  /// Writes one local part. A watched owner hears of every write, as a move always did; the
-  /// cached world placement is kept when the value is the one already held (an animation
-  /// setting each bone every frame), so what stays still costs nothing to read again.
+  /// Writes one local part. Writing the value already held (an animation setting each bone
+  /// every frame) changes nothing: the cached world placement is kept and a watched owner does
+  /// not hear of it, so what stays still costs nothing to read again or to mirror.
   template <class Part>
   void Set(Part& part, const Part& value) {
-    const bool kept = std::memcmp(&part, &value, sizeof(Part)) == 0;  // bit for bit: -0 is not 0 here
+    if (std::memcmp(&part, &value, sizeof(Part)) == 0) return;  // bit for bit: -0 is not 0 here
     part = value;
-    if (kept) {
-      NoteWrite();
-    } else {
-      Changed();
-    }
+    Changed();
   }
   /// Tells a watched owner that its placement was written.
   void NoteWrite();
