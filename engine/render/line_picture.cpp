@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/gradient.h"
 #include "engine/render/painter.h"
@@ -13,8 +14,36 @@ namespace {
 constexpr float kRepeatDistance = 1e-4f;   ///< closer points are one point, as BuildLineMesh has it
 constexpr int kMaxPictureSide = 4096;      ///< a longer line is drawn directly
 constexpr int kBandHeight = 8;             ///< rows of the picture copied as one piece
+constexpr float kIndexCell = 32.0f;        ///< side, in linear-map pixels, of a square of the triangle index
 
 Vec2 Linear(const Affine2& map, Vec3 p) { return map.xAxis * p.x + map.yAxis * p.y; }
+
+/// The squares of the triangle index that a box from `lo` to `hi` reaches into: first and last
+/// column and row. None for a box no picture can hold (a line reaching that far is drawn
+/// directly, never filled in a picture).
+struct IndexSquares {
+  int x0, y0, x1, y1;
+};
+std::optional<IndexSquares> IndexSquaresOf(Vec2 lo, Vec2 hi) {
+  constexpr float kFar = 1e9f;
+  const float side = 2.0f * static_cast<float>(kMaxPictureSide);  // more than any picture's fill
+  if (!(hi.x - lo.x <= side && hi.y - lo.y <= side && std::abs(lo.x) < kFar && std::abs(lo.y) < kFar &&
+        std::abs(hi.x) < kFar && std::abs(hi.y) < kFar)) {
+    return std::nullopt;
+  }
+  const auto square = [](float v) { return static_cast<int>(std::floor(v / kIndexCell)); };
+  return IndexSquares{square(lo.x), square(lo.y), square(hi.x), square(hi.y)};
+}
+
+std::int64_t SquareKey(int x, int y) { return (static_cast<std::int64_t>(y) << 32) | static_cast<std::uint32_t>(x); }
+
+/// Calls `visit` with the key of every square of `squares`.
+template <class Visit>
+void ForEachSquare(const IndexSquares& squares, Visit&& visit) {
+  for (int y = squares.y0; y <= squares.y1; ++y) {
+    for (int x = squares.x0; x <= squares.x1; ++x) visit(SquareKey(x, y));
+  }
+}
 
 }  // namespace
 
@@ -23,12 +52,36 @@ LinePicture::~LinePicture() = default;
 
 void LinePicture::Forget() {
   hasLook_ = false;
+  ClearPieces();
+  picture_.reset();
+}
+
+void LinePicture::ClearPieces() {
   raw_.clear();
   points_.clear();
   pieceStarts_.clear();
   corners_.clear();
   triangleBounds_.clear();
-  picture_.reset();
+  trianglesBySquare_.clear();
+}
+
+void LinePicture::IndexTriangle(std::uint32_t t) {
+  const Bounds& bounds = triangleBounds_[t];
+  if (const auto squares = IndexSquaresOf(bounds.lo, bounds.hi)) {
+    ForEachSquare(*squares, [&](std::int64_t key) { trianglesBySquare_[key].push_back(t); });
+  }
+}
+
+void LinePicture::UnindexTrianglesFrom(std::uint32_t count) {
+  for (std::uint32_t t = count; t < triangleBounds_.size(); ++t) {
+    const Bounds& bounds = triangleBounds_[t];
+    const auto squares = IndexSquaresOf(bounds.lo, bounds.hi);
+    if (!squares) continue;
+    ForEachSquare(*squares, [&](std::int64_t key) {
+      std::vector<std::uint32_t>& listed = trianglesBySquare_[key];
+      while (!listed.empty() && listed.back() >= count) listed.pop_back();
+    });
+  }
 }
 
 bool LinePicture::Draw(Painter& painter, const Look& look, const Affine2& toTarget, std::span<const Vec3> points,
@@ -41,13 +94,7 @@ bool LinePicture::Draw(Painter& painter, const Look& look, const Affine2& toTarg
   }
   // Only appended points are taken as they come; any other change starts the line afresh.
   const bool appended = firstChanged >= raw_.size() && points.size() >= raw_.size();
-  if (!appended) {
-    raw_.clear();
-    points_.clear();
-    pieceStarts_.clear();
-    corners_.clear();
-    triangleBounds_.clear();
-  }
+  if (!appended) ClearPieces();
   const std::size_t oldCount = points_.size();
   for (std::size_t i = raw_.size(); i < points.size(); ++i) {
     const Vec2 p = Linear(toTarget, points[i]);
@@ -96,6 +143,7 @@ LinePicture::Bounds LinePicture::RebuildPieces(std::size_t from) {
   if (from < pieceStarts_.size()) {
     const std::size_t cut = pieceStarts_[from];
     for (std::size_t t = cut / 3; t < triangleBounds_.size(); ++t) changed.Add(triangleBounds_[t]);
+    UnindexTrianglesFrom(static_cast<std::uint32_t>(cut / 3));
     corners_.resize(cut);
     triangleBounds_.resize(cut / 3);
     pieceStarts_.resize(from);
@@ -118,6 +166,7 @@ LinePicture::Bounds LinePicture::RebuildPieces(std::size_t from) {
       Bounds bounds;
       for (std::size_t k = c; k < c + 3; ++k) bounds.Add(corners_[k]);
       triangleBounds_.push_back(bounds);
+      IndexTriangle(static_cast<std::uint32_t>(triangleBounds_.size() - 1));
       changed.Add(bounds);
     }
   }
@@ -157,7 +206,17 @@ void LinePicture::Fill(Painter& painter, const Bounds& bounds) {
   const float x1 = std::ceil(bounds.hi.x) + 1.0f, y1 = std::ceil(bounds.hi.y) + 1.0f;
   filled_.clear();
   filledEnds_.clear();
-  for (std::size_t t = 0; t < triangleBounds_.size(); ++t) {
+  nearby_.clear();
+  if (const auto squares = IndexSquaresOf({x0, y0}, {x1, y1})) {  // a change inside a picture always has some
+    ForEachSquare(*squares, [&](std::int64_t key) {
+      if (const auto it = trianglesBySquare_.find(key); it != trianglesBySquare_.end()) {
+        nearby_.insert(nearby_.end(), it->second.begin(), it->second.end());
+      }
+    });
+  }
+  std::sort(nearby_.begin(), nearby_.end());  // in the order they were made, as the line is
+  nearby_.erase(std::unique(nearby_.begin(), nearby_.end()), nearby_.end());
+  for (const std::uint32_t t : nearby_) {
     const Bounds& b = triangleBounds_[t];
     if (b.hi.x < x0 || b.lo.x > x1 || b.hi.y < y0 || b.lo.y > y1) continue;
     for (std::size_t k = 3 * t; k < 3 * t + 3; ++k) {

@@ -10,6 +10,8 @@
 // draws directly.
 
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -58,6 +60,11 @@ class LinePicture {
   };
 
   void Forget();
+  /// Drops every piece (and its triangles).
+  void ClearPieces();
+  /// Lists triangle `t` in the rows its bounds reach, or takes the triangles from `count` on out.
+  void IndexTriangle(std::uint32_t t);
+  void UnindexTrianglesFrom(std::uint32_t count);
   /// Replaces the pieces from point `from` on; returns the bounds of what was removed and added.
   Bounds RebuildPieces(std::size_t from);
   /// The picture covers `bounds`, with the pixels an edge touches.
@@ -75,6 +82,10 @@ class LinePicture {
   std::vector<std::size_t> pieceStarts_;  ///< where each point's piece begins in corners_
   std::vector<Vec2> corners_;  ///< three per triangle, turned alike
   std::vector<Bounds> triangleBounds_;
+  /// Per square of linear-map pixels, the triangles that reach into it, in order: a fill looks
+  /// only at the triangles near what changed, however long the line has grown.
+  std::unordered_map<std::int64_t, std::vector<std::uint32_t>> trianglesBySquare_;
+  std::vector<std::uint32_t> nearby_;  ///< scratch: the triangles a fill looks at
   LineMesh mesh_;              ///< scratch
   std::vector<Vec2> filled_;   ///< scratch: the triangles a fill uses
   std::vector<int> filledEnds_;
