@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/cars/car_prefabs.h"
+#include "content/scenes/backgrounds.h"
+#include "game/drawing/m_line.h"
 #include "game/state/settings_loader.h"
 
 namespace game::content {
@@ -14,7 +16,9 @@ std::shared_ptr<const GameConfiguration> LoadGameConfiguration(const std::filesy
   configuration->levels = LoadLevelCatalogue(contentDir);
   const auto shellFile = contentDir / "config" / "shell_settings.json";
   configuration->shell = game::LoadShellSettings(shellFile);
-  configuration->shop = game::LoadShopSettings(contentDir / "config" / "shop_settings.json");
+  // A card per price, each showing its item's picture: the prices and the pictures go together.
+  configuration->shop = game::LoadShopSettings(contentDir / "config" / "shop_settings.json", MLine().colors.size(),
+                                               static_cast<std::size_t>(BackgroundPageCount()));
   const auto& authored = configuration->levels.settings.game_levels;
   const std::size_t listed = std::max(static_cast<std::size_t>(configuration->shell.menuLevelCount), authored.size());
   configuration->menuLevels = configuration->levels.settings;
