@@ -97,7 +97,9 @@ void Game_scneManager::CheckMaxLevel() {
 void Game_scneManager::CoinTextUpdate() {
   const int saved = PreferenceManager::GetCoinsCount();
   if (engine::Text* text = coinText.get()) text->text = std::to_string(saved);
-  if (engine::Text* text = tempCoinText.get()) text->text = std::to_string(saved + Constants::coinsCollected);
+  if (engine::Text* text = tempCoinText.get()) {
+    text->text = std::to_string(PreferenceManager::CoinsWith(Constants::coinsCollected));
+  }
 }
 
 engine::Routine Game_scneManager::StaticCars() {
@@ -135,7 +137,7 @@ void Game_scneManager::LevelCompleteActive() {
   Constants::turnOffNoDrawZone = false;
   Constants::TryCount += 1;
   CheckMaxLevel();
-  PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + Constants::coinsCollected);
+  PreferenceManager::AddCoins(Constants::coinsCollected);
   PreferenceManager::SetKeyCount(std::min(PreferenceManager::GetKeyCount() + Constants::keyCollected, kMaxKeys));
   for (const auto* shown : {&coinDisplay, &levelCompletePanel, &screenshot}) engine::SetActiveIfPresent(*shown, true);
   PlayOnAudioManager(&AudioManager::playWinMusic);

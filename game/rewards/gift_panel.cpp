@@ -65,7 +65,7 @@ void LevelCompletePanel::Start() {
   filled = saved;
   nextFillAmount = saved + kFillPerLevel;
   if (engine::UiImage* bar = fillBar.get()) bar->fillAmount = saved;
-  PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + Constants::coinReward);
+  PreferenceManager::AddCoins(Constants::coinReward);
   engine::SetActiveIfPresent(CoinsAnim, true);
 }
 

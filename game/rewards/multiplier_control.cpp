@@ -72,7 +72,7 @@ void MultiplierControl::GetPressed() {
 }
 
 void MultiplierControl::GiveReward() {
-  PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + expectedReward);
+  PreferenceManager::AddCoins(expectedReward);
   if (engine::Object* coins = coinReward.get()) coins->SetActive(true);
   if (Toast* toast = Toast::Instance.get()) toast->Show("Got " + std::to_string(expectedReward) + " Coins");
   gameObject().SetActive(false);

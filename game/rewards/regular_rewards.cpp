@@ -161,7 +161,7 @@ void RegularRewards::RewardGiver() {
   engine::SetActiveIfPresent(getNowButton, false);
   engine::SetActiveIfPresent(X2rewardButton, true);
   Constants::coinsGiven = 10 * random.Range(1, 5);
-  PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + Constants::coinsGiven);
+  PreferenceManager::AddCoins(Constants::coinsGiven);
   SendDesignEvent(services(), "Game:Reward:CoinRewardGiven");
   PlayRewardSound();
   if (engine::UiImage* image = rewardImage.get()) {
@@ -221,7 +221,7 @@ void RegularRewards::GiveItem() {
 void RegularRewards::RewardX2Coins() {
   const int added = Constants::coinsGiven;
   Constants::coinsGiven *= 2;
-  PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + added);
+  PreferenceManager::AddCoins(added);
   SetText(coinRewardText, "+" + std::to_string(Constants::coinsGiven));
   ShowText(coinRewardText, true);
   if (engine::UiImage* image = rewardImage.get()) image->gameObject().SetActive(true);

@@ -63,7 +63,7 @@ void TreasureButton::GiveItem(int rand) {
 
 void TreasureButton::GiveCoins() {
   const int coins = services().Get<engine::Random>().Range(kFewestCoins, kMostCoins + 1);
-  PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + coins);
+  PreferenceManager::AddCoins(coins);
   const TreasureRewards* room = treasureControl.get();
   ShowReward(room ? room->coinRewardSprite : nullptr);
   if (engine::Text* text = coinText.get()) {

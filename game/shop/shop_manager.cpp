@@ -63,7 +63,7 @@ void ShopManager::LoadCoinRewardedAd() {
 }
 
 void ShopManager::Give50Coins() {
-  PreferenceManager::SetCoinsCount(PreferenceManager::GetCoinsCount() + kFreeCoins);
+  PreferenceManager::AddCoins(kFreeCoins);
   engine::SetActiveIfPresent(coinRewardObject, false);  // a second reward flies again: the flight starts on activation
   engine::SetActiveIfPresent(coinRewardObject, true);
   engine::Log::Info("Coins added: " + std::to_string(kFreeCoins));

@@ -49,6 +49,11 @@ int PreferenceManager::GetNewStatusCar(int carIndex) { return Get(IndexedKey("Ne
 void PreferenceManager::SetNewStatusCar(int carIndex) { Set(IndexedKey("NewStatusCar", carIndex), 0); }
 int PreferenceManager::GetCoinsCount() { return Get("CoinsCount", 0); }
 void PreferenceManager::SetCoinsCount(int value) { Set("CoinsCount", value); }
+int PreferenceManager::CoinsWith(int amount) {
+  const long long sum = static_cast<long long>(GetCoinsCount()) + amount;
+  return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+}
+void PreferenceManager::AddCoins(int amount) { SetCoinsCount(CoinsWith(amount)); }
 int PreferenceManager::GetUnlockStatusPage(int pageIndex) { return Get(IndexedKey("UnlockStatusPage", pageIndex), 0); }
 void PreferenceManager::SetUnlockStatusPage(int pageIndex) { Set(IndexedKey("UnlockStatusPage", pageIndex), 1); }
 int PreferenceManager::GetUnlockStatusLine(int lineIndex) { return Get(IndexedKey("UnlockStatusLine", lineIndex), 0); }

@@ -49,6 +49,10 @@ class PreferenceManager {
   static void SetNewStatusCar(int carIndex);     ///< stores 0
   static int GetCoinsCount();
   static void SetCoinsCount(int value);
+  /// The coin balance with `amount` more, held at the most the store keeps (never wrapping).
+  static int CoinsWith(int amount);
+  /// Stores CoinsWith(`amount`): every reward adds its coins through here.
+  static void AddCoins(int amount);
   static int GetUnlockStatusPage(int pageIndex);
   static void SetUnlockStatusPage(int pageIndex);  ///< stores 1
   static int GetUnlockStatusLine(int lineIndex);

@@ -1,6 +1,7 @@
 #include "game/state/preference_manager.h"
 
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,19 @@ TEST_F(PreferenceManagerTest, TheDailyRewardTimeReadsAsNowUntilWritten) {
   EXPECT_FALSE(store().HasKey("DailyRewardSavedTime"));
   PreferenceManager::SetLastSavedTime("-8592549220854775808");
   EXPECT_EQ(PreferenceManager::GetLastSavedTime(), "-8592549220854775808");
+}
+
+TEST_F(PreferenceManagerTest, AddedCoinsStopAtTheMostTheStoreKeepsInsteadOfWrapping) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const struct {
+    int before, added, after;
+  } rows[] = {{250, 10, 260}, {kMost - 7, 10, kMost}, {kMost, kMost, kMost}, {kMost, 0, kMost}};
+  for (const auto& row : rows) {
+    PreferenceManager::SetCoinsCount(row.before);
+    EXPECT_EQ(PreferenceManager::CoinsWith(row.added), row.after) << row.before << " + " << row.added;
+    PreferenceManager::AddCoins(row.added);
+    EXPECT_EQ(PreferenceManager::GetCoinsCount(), row.after) << row.before << " + " << row.added;
+  }
 }
 
 TEST_F(PreferenceManagerTest, GiftFillIsAFloat) {
