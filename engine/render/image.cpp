@@ -86,9 +86,18 @@ void Image::SavePng(const std::filesystem::path& path) const {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(data()), width_, height_, 32,
                                                             pitch(), SDL_PIXELFORMAT_RGBA32);
   if (!surface) throw ImageError("cannot write " + path.string() + ": " + SDL_GetError());
-  const int result = IMG_SavePNG(surface, path.string().c_str());
+  SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "wb");
+  if (!file) {
+    SDL_FreeSurface(surface);
+    throw ImageError("cannot write " + path.string() + ": " + SDL_GetError());
+  }
+  const bool encoded = IMG_SavePNG_RW(surface, file, 0) == 0;
+  const std::string encodeError = encoded ? "" : IMG_GetError();
   SDL_FreeSurface(surface);
-  if (result != 0) throw ImageError("cannot write " + path.string() + ": " + IMG_GetError());
+  // The last bytes reach the file only when it closes: a full disk shows only then.
+  const bool closed = SDL_RWclose(file) == 0;
+  if (!encoded) throw ImageError("cannot write " + path.string() + ": " + encodeError);
+  if (!closed) throw ImageError("cannot write " + path.string() + ": " + SDL_GetError());
 }
 
 }  // namespace engine

@@ -302,9 +302,13 @@ TEST_F(HeadlessRun, ScreenshotsShowTheScreenAtTheirTimes) {
 
 TEST_F(HeadlessRun, AScreenshotThatCannotBeWrittenFailsTheRunButNotTheTrace) {
   std::ofstream(root_ / "a file");
-  options_.screenshots = {{0.5, root_ / "a file" / "shot.png"}};
+  // A folder that is a file, and a disk that takes no byte (known only when the file closes).
+  const std::filesystem::path unwritable[] = {root_ / "a file" / "shot.png", "/dev/full"};
+  for (const auto& file : unwritable) options_.screenshots.push_back({0.5, file});
   EXPECT_EQ(Run(), kRunFailed);
-  EXPECT_NE(errors_.str().find("--screenshot"), std::string::npos) << errors_.str();
+  for (const auto& file : unwritable) {
+    EXPECT_NE(errors_.str().find("--screenshot: cannot write " + file.string()), std::string::npos) << errors_.str();
+  }
   EXPECT_EQ(Trace().back()["ev"], "end");
 }
 
