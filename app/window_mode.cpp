@@ -90,6 +90,7 @@ int RunWindow(const engine::GameDescription& game, const std::filesystem::path& 
   setup.headless = false;
   setup.dataDir = dataDir;
   setup.window = {place.width, place.height};
+  setup.keptValues = &game;  // a saved value the game could not have kept reads its default
   setup.seed = std::random_device{}();  // a window run plays differently each time; headless runs repeat
   try {
     engine::InstallEngine(engine, setup);

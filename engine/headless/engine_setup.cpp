@@ -47,7 +47,7 @@ void InstallEngine(Engine& engine, const EngineSetup& setup) {
   InstallRender(engine, render);  // first: it sets the screen the others read
   const std::filesystem::path dataDir = setup.dataDir.empty() ? DefaultDataDir() : setup.dataDir;
   InstallPlatform(engine, PlatformOptions{.headless = setup.headless, .seed = setup.seed, .now = setup.now});
-  InstallPrefs(engine, setup.storeInMemory ? std::nullopt : std::optional(dataDir));
+  InstallPrefs(engine, setup.storeInMemory ? std::nullopt : std::optional(dataDir), setup.keptValues);
   InstallPhysics(engine);
   InstallInput(engine);
   InstallUi(engine);  // after input: taps read the input sampled in the same phase

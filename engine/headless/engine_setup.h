@@ -14,6 +14,7 @@
 namespace engine {
 
 class Engine;
+class KeptValues;
 
 struct EngineSetup {
   bool headless = true;             ///< software rendering into memory, silent audio
@@ -25,6 +26,9 @@ struct EngineSetup {
   ScreenSize window{540, 1110};     ///< the window's first size, in window points
   bool drawAds = true;              ///< ads and the review dialog appear on screen; false: unseen
   bool storeInMemory = false;       ///< the saved values are not written to the data directory
+  /// What the game keeps under its keys: the store drops a saved value outside it. Null: any
+  /// value goes. It must outlive the engine.
+  const KeptValues* keptValues = nullptr;
 };
 
 /// Checks the values that only the services can read; throws std::invalid_argument naming the

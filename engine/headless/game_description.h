@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/prefs/prefs_value.h"
+#include "engine/prefs/kept_values.h"
 #include "engine/scene/scene_manager.h"
 
 namespace engine {
 
 class Engine;
 
-class GameDescription {
+/// Also what the game keeps under its saved keys, which `--set` and the saved store hold to.
+class GameDescription : public KeptValues {
  public:
-  virtual ~GameDescription() = default;
 
   /// The build list, in build-index order. A plain start loads the first scene.
   virtual std::vector<SceneDefinition> BuildList() const = 0;
@@ -35,12 +35,6 @@ class GameDescription {
   virtual std::vector<Vec2> HintStroke(Engine& engine) const = 0;
   /// What is wrong with level `level` as authored (its parts and their places), or empty.
   virtual std::string CheckLevel(int level) const = 0;
-  /// A value of the type the game keeps under `key`, so that `--set` can refuse a value of another
-  /// type; nothing for a key the game does not know (any value goes).
-  virtual std::optional<PrefValue> KeptType(std::string_view key) const {
-    (void)key;
-    return std::nullopt;
-  }
   /// A name of level `level` that stays when levels are inserted before it or moved (its file's,
   /// say), for whatever is drawn at random for a level. Its number by default.
   virtual std::string LevelKey(int level) const { return std::to_string(level); }
@@ -49,12 +43,6 @@ class GameDescription {
   virtual std::vector<std::string> LazyWinsAllowed(int level) const {
     (void)level;
     return {};
-  }
-  /// The least and the most the game ever keeps under a number key, so that `--set` can refuse
-  /// a value the game could never have saved there; nothing when any value goes.
-  virtual std::optional<std::pair<double, double>> KeptRange(std::string_view key) const {
-    (void)key;
-    return std::nullopt;
   }
   /// True once a level can be played to its end headless: verify-levels then also plays each
   /// level with its hint stroke (it must win) and without a line (it must not).

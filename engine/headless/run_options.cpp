@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/headless/script.h"
+#include "engine/base/shown_number.h"
 #include "engine/headless/text.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ ScreenshotRequest ReadScreenshot(std::string_view text) {
   if (colon == std::string_view::npos || colon + 1 == text.size()) Reject("--screenshot", text, "T:FILE");
   const auto time = text::ToDouble(text.substr(0, colon));
   if (!time || *time < 0.0 || *time > script::kLatestTime) {
-    Reject("--screenshot", text, "T:FILE with T a number of seconds from 0 to " + text::Shown(script::kLatestTime));
+    Reject("--screenshot", text, "T:FILE with T a number of seconds from 0 to " + ShownNumber(script::kLatestTime));
   }
   return ScreenshotRequest{*time, std::filesystem::path(std::string(text.substr(colon + 1)))};
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -14,8 +13,9 @@
 #include "engine/headless/engine_setup.h"
 #include "engine/headless/script.h"
 #include "engine/headless/script_player.h"
-#include "engine/headless/text.h"
+#include "engine/base/shown_number.h"
 #include "engine/headless/trace.h"
+#include "engine/prefs/kept_values.h"
 #include "engine/platform/application.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/render/render_system.h"
@@ -35,12 +35,6 @@ constexpr double kHintStart = 0.5;  ///< game seconds at which the hint stroke i
 /// The number of whole frames after which game time has reached `seconds`.
 long long FrameAt(double seconds) {
   return std::max(0LL, static_cast<long long>(std::ceil(seconds * kFramesPerSecond - 1e-6)));
-}
-
-/// "an integer", "a float" or "a string", for messages.
-std::string TypeName(const PrefValue& value) {
-  constexpr const char* kNames[] = {"an integer", "a float (a number with a decimal point)", "a string"};
-  return kNames[value.index()];
 }
 
 /// Writes a `--set` value to the store, with the value's own type.
@@ -66,7 +60,7 @@ struct BadRequest : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-EngineSetup SetupFor(const RunOptions& options) {
+EngineSetup SetupFor(const RunOptions& options, const GameDescription& game) {
   return EngineSetup{.headless = true,
                      .dataDir = options.dataDir,
                      .seed = options.seed,
@@ -74,7 +68,8 @@ EngineSetup SetupFor(const RunOptions& options) {
                      .ads = options.ads,
                      .size = options.size,
                      .drawAds = options.drawAds,
-                     .storeInMemory = options.storeInMemory};
+                     .storeInMemory = options.storeInMemory,
+                     .keptValues = &game};
 }
 
 /// One headless run, from checked options to the final "end" event.
@@ -93,7 +88,7 @@ class Run {
     std::optional<TraceWriter> writer;
     if (trace) writer.emplace(*trace, engine.time());
     try {
-      InstallEngine(engine, SetupFor(options_));
+      InstallEngine(engine, SetupFor(options_, game_));
     } catch (const RenderError& error) {
       Fail(std::string("cannot draw headless: ") + error.what());
       return kRunFailed;
@@ -144,8 +139,8 @@ class Run {
 
   void CheckOptions() const {
     if (!(options_.seconds >= 0.0 && options_.seconds <= script::kLatestTime)) {
-      throw BadRequest("--seconds: " + text::Shown(options_.seconds) + " is not a number of seconds from 0 to " +
-                       text::Shown(script::kLatestTime));
+      throw BadRequest("--seconds: " + ShownNumber(options_.seconds) + " is not a number of seconds from 0 to " +
+                       ShownNumber(script::kLatestTime));
     }
     for (const Setting& setting : options_.settings) CheckSetting(setting);
     if (options_.level && *options_.level < 1) {
@@ -153,8 +148,8 @@ class Run {
     }
     for (const ScreenshotRequest& shot : options_.screenshots) {
       if (!(shot.time >= 0.0 && shot.time <= options_.seconds)) {
-        throw BadRequest("--screenshot " + text::Shown(shot.time) + ":" + shot.file.string() + ": the run ends at " +
-                         text::Shown(options_.seconds) + " s");
+        throw BadRequest("--screenshot " + ShownNumber(shot.time) + ":" + shot.file.string() + ": the run ends at " +
+                         ShownNumber(options_.seconds) + " s");
       }
     }
     const std::string scene = StartScene();
@@ -165,7 +160,7 @@ class Run {
       throw BadRequest("--scene: no scene named '" + scene + "' (the scenes are " + known + ")");
     }
     try {
-      CheckSetup(SetupFor(options_));
+      CheckSetup(SetupFor(options_, game_));
     } catch (const std::invalid_argument& error) {
       throw BadRequest(error.what());
     }
@@ -173,23 +168,9 @@ class Run {
 
   /// A `--set` value must be of the type the game keeps under its key, and one it could have saved.
   void CheckSetting(const Setting& setting) const {
-    const std::string named = "--set " + setting.key + "=" + setting.given + ": the game keeps ";
-    const std::optional<PrefValue> kept = game_.KeptType(setting.key);
-    if (kept && kept->index() != setting.value.index()) {
-      throw BadRequest(named + TypeName(*kept) + " under \"" + setting.key + "\", not " + TypeName(setting.value));
+    if (const std::string problem = ProblemWith(game_, setting.key, setting.value); !problem.empty()) {
+      throw BadRequest("--set " + setting.key + "=" + setting.given + ": " + problem);
     }
-    const std::optional<std::pair<double, double>> range = game_.KeptRange(setting.key);
-    if (!range || std::holds_alternative<std::string>(setting.value)) return;
-    const double number = std::visit(Overloaded{[](int value) { return static_cast<double>(value); },
-                                                [](float value) { return static_cast<double>(value); },
-                                                [](const std::string&) { return 0.0; }},
-                                     setting.value);
-    const auto [least, most] = *range;
-    if (number >= least && number <= most) return;
-    const std::string values = most >= std::numeric_limits<int>::max()
-                                   ? "only values of " + text::Shown(least) + " or more"
-                                   : "only values from " + text::Shown(least) + " to " + text::Shown(most);
-    throw BadRequest(named + values + " under \"" + setting.key + "\"");
   }
 
   std::string StartScene() const {

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "engine/base/shown_number.h"
 #include "engine/headless/text.h"
 
 namespace engine::script {
@@ -38,7 +39,7 @@ class LineReader {
     const std::string_view first = words_[0];
     const auto time = text::ToDouble(first);
     if (!time || *time < 0.0 || *time > kLatestTime) {
-      Fail("the time '" + std::string(first) + "' is not a number of seconds from 0 to " + text::Shown(kLatestTime));
+      Fail("the time '" + std::string(first) + "' is not a number of seconds from 0 to " + ShownNumber(kLatestTime));
     }
     if (words_.size() < 2) Fail("an action is missing after the time");
     return TimedAction{*time, ReadAction(), line};
@@ -87,7 +88,7 @@ class LineReader {
     const auto y = text::ToDouble(words_[3]);
     if (!x || !y) Fail(Name() + " takes a world position X Y in numbers");
     if (std::abs(*x) > kFarthestPoint || std::abs(*y) > kFarthestPoint) {
-      Fail(Name() + " takes a world position X Y, each within " + text::Shown(kFarthestPoint) + " either way");
+      Fail(Name() + " takes a world position X Y, each within " + ShownNumber(kFarthestPoint) + " either way");
     }
     return Vec2(static_cast<float>(*x), static_cast<float>(*y));
   }
@@ -112,7 +113,7 @@ class LineReader {
     const std::string delta = OneWord("+SECONDS");
     const auto seconds = delta.starts_with('+') ? text::ToDouble(std::string_view(delta).substr(1)) : std::nullopt;
     if (!seconds || *seconds < 0.0 || *seconds > kLongestClockJump) {
-      Fail("'clock' takes +SECONDS (a number from 0 to " + text::Shown(kLongestClockJump) + " after '+'), not '" +
+      Fail("'clock' takes +SECONDS (a number from 0 to " + ShownNumber(kLongestClockJump) + " after '+'), not '" +
            delta + "'");
     }
     return ClockAdvance{*seconds};
@@ -172,7 +173,7 @@ std::vector<TimedAction> Parse(std::string_view text, std::string_view source, A
       const TimedAction& before = actions[actions.size() - 2];
       throw ScriptError(source, lineNumber, line.substr(0, cut + 1),
                         "the time is earlier than line " + std::to_string(before.line) + "'s " +
-                            text::Shown(before.time) + " s (times never go back)");
+                            ShownNumber(before.time) + " s (times never go back)");
     }
   }
   return actions;

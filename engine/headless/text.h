@@ -3,7 +3,6 @@
 // number, in the C locale, finite.
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace engine::text {
@@ -12,7 +11,5 @@ namespace engine::text {
 std::optional<double> ToDouble(std::string_view text);
 /// A whole number that fits a 64-bit integer ("42", "-7"), or nothing.
 std::optional<long long> ToInteger(std::string_view text);
-/// A number as a person writes it: "1.5", not "1.500000"; "1e+06" for a million.
-std::string Shown(double number);
 
 }  // namespace engine::text

@@ -1,18 +1,17 @@
 #include "engine/prefs/prefs_file.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <stdio.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <limits>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/shown_number.h"
+#include "engine/prefs/kept_values.h"
+#include "engine/prefs/set_aside.h"
 
 namespace engine {
 namespace {
@@ -121,13 +120,30 @@ std::optional<Problem> EnsureSchema(sqlite3* db) {
   return std::nullopt;
 }
 
-/// One row as a value, or nothing when the row is not one this game writes.
-std::optional<PrefValue> ReadValue(sqlite3_stmt* statement) {
+/// What a row's value column holds, for a log line: `the text "abc"`, `the number 2.7`, `NULL`.
+std::string Described(sqlite3_stmt* statement) {
+  constexpr std::size_t kLongestShown = 40;
+  switch (sqlite3_column_type(statement, 2)) {
+    case SQLITE_INTEGER: return "the integer " + ColumnText(statement, 2);
+    case SQLITE_FLOAT: return "the number " + ColumnText(statement, 2);
+    case SQLITE_TEXT: {
+      const std::string text = ColumnText(statement, 2);
+      return "the text \"" + text.substr(0, kLongestShown) + (text.size() > kLongestShown ? "…" : "") + "\"";
+    }
+    case SQLITE_BLOB: return std::to_string(sqlite3_column_bytes(statement, 2)) + " bytes of binary data";
+    default: return "NULL";
+  }
+}
+
+/// One row as a value, or why it is not a value this game writes.
+std::variant<PrefValue, std::string> ReadValue(sqlite3_stmt* statement) {
   const std::string kind = ColumnText(statement, 1);
   const int type = sqlite3_column_type(statement, 2);
   if (kind == kKindInt && type == SQLITE_INTEGER) {
     const sqlite3_int64 number = sqlite3_column_int64(statement, 2);
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+      return "holds " + Described(statement) + ", wider than the 32 bits the game keeps";
+    }
     return PrefValue(static_cast<int>(number));
   }
   if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
@@ -136,45 +152,98 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* statement) {
   // SQLite keeps no NaN: it stores NULL instead.
   if (kind == kKindFloat && type == SQLITE_NULL) return PrefValue(std::numeric_limits<float>::quiet_NaN());
   if (kind == kKindString && type == SQLITE_TEXT) return PrefValue(ColumnText(statement, 2));
-  return std::nullopt;
+  if (kind != kKindInt && kind != kKindFloat && kind != kKindString) {
+    return "is of the kind \"" + kind + "\", which the game does not write";
+  }
+  return "is an " + kind + " row holding " + Described(statement);
 }
 
-std::variant<PrefsMap, Problem> LoadValues(sqlite3* db) {
+/// A value as a log line shows it: 5, 1.5, inf, "text".
+std::string Shown(const PrefValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return "\"" + *text + "\"";
+  return ShownNumber(std::holds_alternative<int>(value) ? static_cast<double>(std::get<int>(value))
+                                                        : std::get<float>(value));
+}
+
+/// A saved row the game cannot use, and why.
+struct BadRow {
+  std::string key;
+  std::string why;
+};
+
+struct LoadedRows {
+  PrefsMap values;
+  std::vector<BadRow> bad;
+};
+
+/// Every row: the good ones as values, the others (with `kept`, also a value the game could not
+/// have kept under its key) as bad rows.
+std::variant<LoadedRows, Problem> LoadValues(sqlite3* db, const KeptValues* kept) {
   auto prepared = Prepare(db, "SELECT key, kind, value FROM prefs");
   if (auto* problem = std::get_if<Problem>(&prepared)) return *problem;
   sqlite3_stmt* statement = std::get<Statement>(prepared).get();
-  PrefsMap values;
+  LoadedRows rows;
   int code;
   while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
     std::string key = ColumnText(statement, 0);
-    std::optional<PrefValue> value = ReadValue(statement);
-    if (!value) return Problem{"key \"" + key + "\" holds a value this game does not write"};
-    values.emplace(std::move(key), std::move(*value));
+    std::variant<PrefValue, std::string> value = ReadValue(statement);
+    if (auto* why = std::get_if<std::string>(&value)) {
+      rows.bad.push_back({std::move(key), std::move(*why)});
+      continue;
+    }
+    PrefValue& read = std::get<PrefValue>(value);
+    if (const std::string problem = kept ? ProblemWith(*kept, key, read) : ""; !problem.empty()) {
+      rows.bad.push_back({std::move(key), "holds " + Shown(read) + ", but " + problem});
+      continue;
+    }
+    rows.values.emplace(std::move(key), std::move(read));
   }
   if (code != SQLITE_DONE) return ProblemOf(db, code);
-  return values;
+  return rows;
 }
 
-/// Moves the file (and its journal, which belongs to it alone) to the first free
-/// `<file>.damaged-N`; returns where it went, or why it could not.
-std::variant<std::filesystem::path, std::string> MoveAside(const std::filesystem::path& path) {
-  for (int n = 1; n <= 9999; ++n) {
-    std::filesystem::path target = path;
-    target += ".damaged-" + std::to_string(n);
-    // RENAME_NOREPLACE: a move never lands on an earlier damaged file, even one made meanwhile.
-    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
-      if (errno == EEXIST) continue;
-      return std::string(std::strerror(errno));
-    }
-    for (const char* companion : {"-journal", "-wal", "-shm"}) {
-      std::filesystem::path from = path, to = target;
-      from += companion;
-      to += companion;
-      renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
-    }
-    return target;
+/// Runs `sql` on `db`; answers what failed, or nothing.
+std::optional<std::string> Execute(sqlite3* db, const char* sql) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
+  return std::string(sqlite3_errmsg(db));
+}
+
+/// Deletes `rows` from the file in one transaction; answers what failed, or nothing.
+std::optional<std::string> DeleteRows(sqlite3* db, const std::vector<BadRow>& rows) {
+  auto prepared = Prepare(db, "DELETE FROM prefs WHERE key = ?1");
+  if (auto* problem = std::get_if<Problem>(&prepared)) return problem->what;
+  sqlite3_stmt* erase = std::get<Statement>(prepared).get();
+  if (auto failure = Execute(db, "BEGIN IMMEDIATE")) return failure;
+  std::optional<std::string> failure;
+  for (const BadRow& row : rows) {
+    sqlite3_bind_text(erase, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC);
+    if (sqlite3_step(erase) != SQLITE_DONE) failure = sqlite3_errmsg(db);
+    sqlite3_reset(erase);
+    if (failure) break;
   }
-  return std::string("every name up to .damaged-9999 is taken");
+  if (!failure) failure = Execute(db, "COMMIT");
+  if (failure) Execute(db, "ROLLBACK");
+  return failure;
+}
+
+/// Keeps a copy of the file as it is, then drops the bad rows from it; every good row stays. The
+/// rows stay in the file when no copy can be made, so nothing is lost even then.
+void DropBadRows(sqlite3* db, const std::filesystem::path& path, const std::vector<BadRow>& rows) {
+  for (const BadRow& row : rows) {
+    Log::Error("saved store: " + Quoted(path) + ": \"" + row.key + "\" " + row.why + "; it reads its default");
+  }
+  const SetAsideResult copy = CopyAside(path);
+  if (const auto* why = std::get_if<std::string>(&copy)) {
+    Log::Error("saved store: cannot keep a copy of " + Quoted(path) + " (" + *why + "), so the rows stay in it for now");
+    return;
+  }
+  const std::string kept = "kept a copy of " + Quoted(path) + " as " + Quoted(std::get<std::filesystem::path>(copy));
+  if (const auto failure = DeleteRows(db, rows)) {
+    Log::Error("saved store: " + kept + "; cannot drop the rows from it now (" + *failure + ")");
+    return;
+  }
+  Log::Error("saved store: " + kept + " and dropped " + std::to_string(rows.size()) +
+             (rows.size() == 1 ? " row" : " rows") + " from it");
 }
 
 }  // namespace
@@ -190,11 +259,11 @@ PrefsFile::PrefsFile(std::filesystem::path path, Db db, std::unique_ptr<Statemen
 
 PrefsFile::~PrefsFile() = default;
 
-PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& given, bool retry) {
+PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& given, const KeptValues* kept, bool retry) {
   std::error_code error;
   const std::filesystem::path path = std::filesystem::absolute(given, error);
   // One attempt at the file as it is now: a checked database with its statements, or what is wrong.
-  auto attempt = [&path, retry]() -> std::variant<Opened, Problem> {
+  auto attempt = [&path, kept, retry]() -> std::variant<Opened, Problem> {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return Problem{"not a file"};
@@ -207,8 +276,10 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& given, bool retry
     sqlite3_busy_timeout(db.get(), retry ? kRetryBusyTimeoutMs : kBusyTimeoutMs);
     if (auto problem = CheckIntegrity(db.get())) return *problem;
     if (auto problem = EnsureSchema(db.get())) return *problem;
-    auto values = LoadValues(db.get());
-    if (auto* problem = std::get_if<Problem>(&values)) return *problem;
+    auto loaded = LoadValues(db.get(), kept);
+    if (auto* problem = std::get_if<Problem>(&loaded)) return *problem;
+    LoadedRows& rows = std::get<LoadedRows>(loaded);
+    if (!rows.bad.empty()) DropBadRows(db.get(), path, rows.bad);
 
     auto statements = std::make_unique<Statements>();
     const std::pair<Statement*, const char*> sql[] = {
@@ -227,7 +298,7 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& given, bool retry
       *slot = std::move(std::get<Statement>(prepared));
     }
     return Opened{std::unique_ptr<PrefsFile>(new PrefsFile(path, std::move(db), std::move(statements))),
-                  std::move(std::get<PrefsMap>(values))};
+                  std::move(rows.values)};
   };
   const std::string inMemory = "; progress is kept in memory only";
   static const auto KeptForLater = [] {
@@ -265,7 +336,8 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& given, bool retry
     report("saved store: cannot use " + Quoted(path) + " (" + problem.what + "); it is left as it is" + willRetry);
     return KeptForLater();
   }
-  auto moved = MoveAside(path);
+  // The journal belongs to the file alone: a fresh file must not replay it.
+  auto moved = MoveAside(path, {"-journal", "-wal", "-shm"});
   if (auto* why = std::get_if<std::string>(&moved)) {
     Log::Error("saved store: " + Quoted(path) + " is damaged (" + problem.what + ") and cannot be moved aside (" +
                *why + ")" + inMemory);

@@ -2,10 +2,14 @@
 // The saved store's file: one SQLite table of (key, kind, value) rows.
 //
 // Opening checks the file: it must open, pass SQLite's integrity check and hold this game's table.
-// Only a damaged file (not a database, failing the integrity check, another program's table or
-// values this game never writes, or something other than a file in its place) is moved aside to
-// `<file>.damaged-N` (the first N not taken, together with its journal), never overwritten or
-// deleted; a log line says why and where it went, and a fresh file takes its place. A file that
+// Only a damaged file (not a database, failing the integrity check, another program's table, or
+// something other than a file in its place) is moved aside to `<file>.damaged-N` (the first N not
+// taken, together with its journal), never overwritten or deleted; a log line says why and where
+// it went, and a fresh file takes its place. A row that holds no value this game writes (an
+// unknown kind, a value of another type than its kind, an integer wider than 32 bits) or one the
+// game could not have kept under its key is damage of that row alone: a copy of the file is kept
+// as `<file>.damaged-N`, each such row is logged with its key and why and dropped, and every other
+// row is read as usual. A file that
 // cannot be used for another reason (locked by another copy of the game, no permission, a full
 // disk, an I/O error) is left as it is, and the caller may try again later.
 
@@ -22,6 +26,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class KeptValues;
+
 class PrefsFile {
  public:
   /// The keys to write on the next save.
@@ -35,8 +41,9 @@ class PrefsFile {
 
   /// Opens or creates the store file at `path` (made absolute: never read as an SQLite URI),
   /// creating its directory. Never throws: every problem is logged, and without a usable file the
-  /// caller keeps its values in memory. A `retry` waits less for a lock and logs only damage.
-  static Opened Open(const std::filesystem::path& path, bool retry = false);
+  /// caller keeps its values in memory. With `kept`, a row the game could not have kept under its
+  /// key is dropped. A `retry` waits less for a lock and logs only damage.
+  static Opened Open(const std::filesystem::path& path, const KeptValues* kept = nullptr, bool retry = false);
 
   ~PrefsFile();
   PrefsFile(const PrefsFile&) = delete;

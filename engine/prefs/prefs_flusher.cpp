@@ -27,8 +27,10 @@ void PrefsFlusher::Flush() {
   if (auto* store = services_.Find<PrefsStore>()) store->Flush();
 }
 
-PrefsStore& InstallPrefs(Engine& engine, const std::optional<std::filesystem::path>& dataDir) {
-  PrefsStore& store = dataDir ? engine.services().Emplace<PrefsStore>(*dataDir) : engine.services().Emplace<PrefsStore>();
+PrefsStore& InstallPrefs(Engine& engine, const std::optional<std::filesystem::path>& dataDir,
+                         const KeptValues* kept) {
+  PrefsStore& store = dataDir ? engine.services().Emplace<PrefsStore>(*dataDir, PrefsStore::Clock::now, kept)
+                              : engine.services().Emplace<PrefsStore>();
   engine.AddSubsystem(std::make_unique<PrefsFlusher>(engine.services()));
   return store;
 }

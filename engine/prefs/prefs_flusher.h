@@ -11,6 +11,7 @@
 namespace engine {
 
 class Engine;
+class KeptValues;
 class PrefsStore;
 class ServiceRegistry;
 
@@ -32,7 +33,8 @@ class PrefsFlusher : public Subsystem {
 };
 
 /// Opens the store in `dataDir` (none: a store with no file) as the engine's PrefsStore service
-/// and adds its flusher.
-PrefsStore& InstallPrefs(Engine& engine, const std::optional<std::filesystem::path>& dataDir);
+/// and adds its flusher; with `kept`, a saved value the game could not have kept is dropped.
+PrefsStore& InstallPrefs(Engine& engine, const std::optional<std::filesystem::path>& dataDir,
+                         const KeptValues* kept = nullptr);
 
 }  // namespace engine

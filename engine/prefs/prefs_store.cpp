@@ -17,9 +17,9 @@ const T* Find(const PrefsMap& values, std::string_view key) {
 
 PrefsStore::PrefsStore() : clock_(Clock::now) {}
 
-PrefsStore::PrefsStore(const std::filesystem::path& dataDir, ClockFunction clock)
-    : path_(dataDir / kFileName), clock_(std::move(clock)) {
-  PrefsFile::Opened opened = PrefsFile::Open(path_);
+PrefsStore::PrefsStore(const std::filesystem::path& dataDir, ClockFunction clock, const KeptValues* kept)
+    : path_(dataDir / kFileName), kept_(kept), clock_(std::move(clock)) {
+  PrefsFile::Opened opened = PrefsFile::Open(path_, kept_);
   file_ = std::move(opened.file);
   values_ = std::move(opened.values);
   mayReopen_ = opened.mayRetry;
@@ -89,7 +89,7 @@ void PrefsStore::MarkUnsaved(std::string_view key) {
 }
 
 void PrefsStore::Reopen() {
-  PrefsFile::Opened opened = PrefsFile::Open(path_, /*retry=*/true);
+  PrefsFile::Opened opened = PrefsFile::Open(path_, kept_, /*retry=*/true);
   mayReopen_ = opened.mayRetry;
   if (!opened.file) return;
   PrefsMap merged = clearOnSave_ ? PrefsMap{} : std::move(opened.values);

@@ -5,7 +5,8 @@
 // next save, so a value written every frame costs a map update. Saving writes every unsaved
 // change to `<data dir>/prefs.sqlite` in one transaction: on Flush, on FlushIfDue once the oldest
 // unsaved change is a second old, and on destruction. A file that is damaged is moved aside and
-// the store starts from defaults; with no usable file at all it keeps working in memory. A file
+// the store starts from defaults; a row that is not a value the game could have saved is dropped
+// on its own (its key reads its default) after a copy of the file is kept; with no usable file at all it keeps working in memory. A file
 // that is kept but cannot be used now (locked by another copy, say) is tried again at each save:
 // once it opens, what it holds is read and this run's changes are written over it.
 //
@@ -27,6 +28,8 @@
 
 namespace engine {
 
+class KeptValues;
+
 class PrefsStore {
  public:
   using Clock = std::chrono::steady_clock;
@@ -38,8 +41,10 @@ class PrefsStore {
 
   /// A store with no file: values live as long as the store.
   PrefsStore();
-  /// The store kept in `dataDir` (created when missing), loaded now. Never throws.
-  explicit PrefsStore(const std::filesystem::path& dataDir, ClockFunction clock = Clock::now);
+  /// The store kept in `dataDir` (created when missing), loaded now. Never throws. With `kept`
+  /// (which must outlive the store), a saved value the game could not have kept is dropped.
+  explicit PrefsStore(const std::filesystem::path& dataDir, ClockFunction clock = Clock::now,
+                      const KeptValues* kept = nullptr);
   /// Saves what is unsaved.
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
@@ -81,6 +86,7 @@ class PrefsStore {
   void Reopen();
 
   std::filesystem::path path_;                ///< of the file ("" for a store without one)
+  const KeptValues* kept_ = nullptr;          ///< what the game keeps under its keys; null: anything
   PrefsMap values_;
   std::unique_ptr<PrefsFile> file_;           ///< nullptr: memory only
   bool mayReopen_ = false;                    ///< no file now, but one is kept that may open later

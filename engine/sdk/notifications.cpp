@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/device_time.h"
+#include "engine/prefs/set_aside.h"
 #include "engine/sdk/small_file.h"
 
 namespace engine {
@@ -78,12 +79,10 @@ void LocalNotifications::Load() {
     }
   } catch (const std::exception& error) {
     pending_.clear();
-    std::filesystem::path aside = file_;
-    aside += ".damaged";
-    std::error_code moveError;
-    std::filesystem::rename(file_, aside, moveError);
+    const SetAsideResult moved = MoveAside(file_);
+    const auto* aside = std::get_if<std::filesystem::path>(&moved);
     Log::Error("notifications: " + file_.string() + " is damaged (" + error.what() + "); " +
-               (moveError ? "could not move it aside (" + moveError.message() + ")" : "moved it to " + aside.string()) +
+               (aside ? "moved it to " + aside->string() : "could not move it aside (" + std::get<std::string>(moved) + ")") +
                "; starting with no reminders");
   }
 }

@@ -30,7 +30,7 @@ class LocalNotifications {
   static constexpr std::uintmax_t kLargestFile = 1u << 20;
 
   /// Reads the reminders kept by earlier runs. A damaged file is logged and moved aside to
-  /// `notifications.json.damaged`; one that is not a regular file of at most kLargestFile bytes
+  /// `notifications.json.damaged-N` (the first N not taken); one that is not a regular file of at most kLargestFile bytes
   /// is logged and left alone. Either way the list starts empty.
   LocalNotifications(std::filesystem::path dataDir, Now now);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 extern char** environ;
 
@@ -160,6 +161,32 @@ TEST_F(PlayProgram, AContentFolderThatCannotBeUsedIsRefusedByName) {
   const Finished empty = Run(Play({"--content", (root_ / "empty").string()}));
   EXPECT_NE(empty.exitCode, 0);
   EXPECT_NE(empty.err.find("general_settings.json"), std::string::npos) << empty.err;
+}
+
+TEST_F(PlayProgram, ABadSavedValueLosesOnlyItselfAndTheFileAsItWasIsKept) {
+  ASSERT_EQ(Run(Play({"--level", "2", "--set", "CoinsCount=300", "--set", "KeyCount=2"})).exitCode, 0);
+  const fs::path store = root_ / "data" / "prefs.sqlite";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  // A wrong type, and a number the game never keeps there.
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 'abc' WHERE key = 'CoinsCount';"
+                             "UPDATE prefs SET value = 500 WHERE key = 'KeyCount';", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const Finished run = Run(Play({"--trace", "-"}));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const nlohmann::json prefs = JsonLines(run.out).back()["prefs"];
+  EXPECT_EQ(prefs["current level"], 2) << "the level played to stays";
+  EXPECT_EQ(prefs["PrivacyStatus"], 1);
+  EXPECT_FALSE(prefs.contains("CoinsCount"));
+  EXPECT_FALSE(prefs.contains("KeyCount"));
+  std::string logged;
+  for (const nlohmann::json& line : JsonLines(run.out)) {
+    if (line["ev"] == "log") logged += line["text"].get<std::string>() + "\n";
+  }
+  EXPECT_NE(logged.find("\"CoinsCount\" is an int row holding the text \"abc\""), std::string::npos) << logged;
+  EXPECT_NE(logged.find("\"KeyCount\" holds 500, but the game keeps only values from 0 to 3"), std::string::npos);
+  EXPECT_TRUE(fs::exists(root_ / "data" / "prefs.sqlite.damaged-1"));
 }
 
 TEST_F(PlayProgram, AMalformedScriptExitsWithCode2NamingTheLine) {

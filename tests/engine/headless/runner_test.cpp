@@ -419,6 +419,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRequestCase{"ScriptIsADevice", [](RunOptions& o) { o.scriptPath = "/dev/zero"; },
                        "--script: /dev/zero: not a regular file"},
         BadRequestCase{"SecondsBeyondAFrameCount", [](RunOptions& o) { o.seconds = 1e18; }, "--seconds: 1e+18"},
+        BadRequestCase{"SecondsJustPastTheLast", [](RunOptions& o) { o.seconds = 1000001; },
+                       "--seconds: 1000001 is not a number of seconds from 0 to 1000000"},
         BadRequestCase{"ScreenshotBeyondAFrameCount", [](RunOptions& o) { o.screenshots = {{1e308, "far.png"}}; },
                        "far.png: the run ends"}),
     [](const testing::TestParamInfo<BadRequestCase>& info) { return std::string(info.param.name); });

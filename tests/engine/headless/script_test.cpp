@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"2 pause 3", "no arguments"}, BadLine{"2 clock 3600", "+SECONDS"},
                     BadLine{"2 clock +soon", "+SECONDS"}, BadLine{"2 clock +-5", "+SECONDS"},
                     BadLine{"2 remote stkmn", "KEY=VALUE"}, BadLine{"2 remote =1", "KEY=VALUE"},
-                    BadLine{"2 ads", "MODES"}, BadLine{"1e18 down 1 2", "from 0 to 1e+06"},
-                    BadLine{"2 down 1e39 2", "within 1e+06"}, BadLine{"2 clock +1e300", "+SECONDS"}));
+                    BadLine{"2 ads", "MODES"}, BadLine{"1e18 down 1 2", "from 0 to 1000000:"},
+                    BadLine{"2 down 1e39 2", "within 1000000 either way"}, BadLine{"2 clock +1e300", "+SECONDS"}));
 
 TEST(Script, IgnoresCommentsAndBlankLinesAndKeepsLineNumbers) {
   const auto actions = Parse("# a whole-line comment\n\n   \n1 up # released\n  # indented comment\n2 buttons\n",

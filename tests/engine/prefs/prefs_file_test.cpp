@@ -19,6 +19,7 @@
 namespace engine {
 namespace {
 
+using testing::FewKeys;
 using testing::FileBytes;
 using testing::kRefuseKeyB;
 using testing::ReadBack;
@@ -37,6 +38,20 @@ std::filesystem::path Damaged(const TempDir& dir, int n) {
   std::filesystem::path path = StoreFileIn(dir);
   path += ".damaged-" + std::to_string(n);
   return path;
+}
+
+/// Runs `start` in a child process whose disk takes no byte; true when it answers true there.
+bool OnAFullDisk(const std::function<bool()>& start) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_FSIZE, &none);
+    _exit(start() ? 0 : 3);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 struct DamageCase {
@@ -68,18 +83,6 @@ const DamageCase kDamage[] = {
     {"a table of other columns",
      [](const TempDir& d) { Sql(StoreFileIn(d), "CREATE TABLE prefs(key, value); PRAGMA user_version = 1;"); },
      "no table prefs(key, kind, value)"},
-    {"a value of an unknown kind",
-     [](const TempDir& d) {
-       MakeGoodStore(d.path());
-       Sql(StoreFileIn(d), "INSERT INTO prefs VALUES('Selected_car', 'blob', x'00ff');");
-     },
-     "\"Selected_car\" holds a value this game does not write"},
-    {"an integer wider than 32 bits",
-     [](const TempDir& d) {
-       MakeGoodStore(d.path());
-       Sql(StoreFileIn(d), "INSERT INTO prefs VALUES('CoinsCount2', 'int', 5000000000);");
-     },
-     "\"CoinsCount2\" holds a value this game does not write"},
     {"a directory in its place", [](const TempDir& d) { std::filesystem::create_directory(StoreFileIn(d)); }, ""},
 };
 
@@ -135,6 +138,84 @@ TEST(PrefsFile, TakesAJournalLeftBesideTheFileAlongSoTheFreshFileDoesNotReplayIt
   movedJournal += "-journal";
   EXPECT_EQ(FileBytes(movedJournal), "journal of the damaged file");
   EXPECT_EQ(ReadBack(dir.path()), (PrefsMap{{"KeyCount", 2}}));
+}
+
+struct BadRowCase {
+  const char* name;
+  const char* sql;  ///< puts one bad row into a good store
+  const char* key;
+  const char* reason;  ///< part of the log line that says what was wrong
+};
+
+const BadRowCase kBadRows[] = {
+    {"text in an int row", "UPDATE prefs SET value = '25' WHERE key = 'CoinsCount'", "CoinsCount",
+     "is an int row holding the text \"25\""},
+    {"text that is no number", "INSERT INTO prefs VALUES('current level', 'int', 'abc')", "current level",
+     "holding the text \"abc\""},
+    {"NULL", "INSERT INTO prefs VALUES('current level', 'int', NULL)", "current level", "holding NULL"},
+    {"a fraction", "INSERT INTO prefs VALUES('current level', 'int', 2.7)", "current level",
+     "holding the number 2.7"},
+    {"wider than 32 bits", "INSERT INTO prefs VALUES('current level', 'int', 99999999999999999)", "current level",
+     "holds the integer 99999999999999999, wider than the 32 bits"},
+    {"an unknown kind", "INSERT INTO prefs VALUES('Selected_car', 'blob', x'00ff')", "Selected_car",
+     "is of the kind \"blob\""},
+    {"a float where the game keeps an int", "INSERT INTO prefs VALUES('KeyCount', 'float', 2.0)", "KeyCount",
+     "the game keeps an integer under \"KeyCount\", not a float"},
+    {"more keys than the room takes", "INSERT INTO prefs VALUES('KeyCount', 'int', 500)", "KeyCount",
+     "holds 500, but the game keeps only values from 0 to 3 under \"KeyCount\""},
+    {"negative coins", "UPDATE prefs SET value = -5 WHERE key = 'CoinsCount'", "CoinsCount",
+     "holds -5, but the game keeps only values of 0 or more"},
+    {"an endless fill", "INSERT INTO prefs VALUES('LastFilledAmount', 'float', 1e999)", "LastFilledAmount",
+     "holds inf, but the game keeps only values from 0 to 1"},
+};
+
+TEST(PrefsFile, DropsOnlyABadRowAndKeepsACopyOfTheFileAsItWas) {
+  for (const auto& c : kBadRows) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    MakeGoodStore(dir.path());
+    Sql(StoreFileIn(dir), "INSERT INTO prefs VALUES('openLevels', 'int', 12);");
+    PrefsMap good = ReadBack(dir.path());
+    good.erase(c.key);
+    Sql(StoreFileIn(dir), c.sql);
+    const std::string damagedBytes = FileBytes(StoreFileIn(dir));
+    const FewKeys kept;
+
+    LogCapture log;
+    {
+      PrefsStore store(dir.path(), PrefsStore::Clock::now, &kept);
+      EXPECT_TRUE(store.isPersistent());
+      EXPECT_EQ(store.All(), good) << "every other key stays";
+    }
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.Contains("\"" + std::string(c.key) + "\" ")) << log.lines()[0];
+    EXPECT_TRUE(log.Contains(c.reason)) << log.lines()[0];
+    EXPECT_TRUE(log.Contains("kept a copy of \"" + StoreFileIn(dir).string() + "\" as \"" + Damaged(dir, 1).string()))
+        << log.lines()[1];
+    EXPECT_TRUE(FileBytes(Damaged(dir, 1)) == damagedBytes) << "the copy is the file as it was";
+
+    // The row is gone from the file itself: the next start reads the same and copies nothing.
+    LogCapture again;
+    EXPECT_EQ(PrefsStore(dir.path(), PrefsStore::Clock::now, &kept).All(), good);
+    EXPECT_TRUE(again.lines().empty());
+    EXPECT_FALSE(std::filesystem::exists(Damaged(dir, 2)));
+  }
+}
+
+TEST(PrefsFile, LeavesBadRowsInTheFileWhenNoCopyCanBeKept) {
+  TempDir dir;
+  MakeGoodStore(dir.path());
+  Sql(StoreFileIn(dir), "INSERT INTO prefs VALUES('KeyCount', 'int', 'abc');");
+  const std::string before = FileBytes(StoreFileIn(dir));
+  // A start on a disk that takes no byte: the copy cannot be made.
+  ASSERT_TRUE(OnAFullDisk([&dir] {
+    LogCapture log;
+    const PrefsMap read = PrefsStore(dir.path()).All();
+    const bool goodKept = !read.contains("KeyCount") && read.at("CoinsCount") == PrefValue(300);
+    return goodKept && log.Contains("cannot keep a copy of");
+  }));
+  EXPECT_TRUE(FileBytes(StoreFileIn(dir)) == before) << "the bad row stays for a later start to copy";
+  EXPECT_FALSE(std::filesystem::exists(Damaged(dir, 1))) << "no half copy is left";
 }
 
 TEST(PrefsFile, OpensAnEmptyFileAsAFreshStore) {
@@ -217,19 +298,11 @@ TEST(PrefsFile, AFullDiskLeavesNoEmptyFileForTheNextStartToMoveAside) {
   TempDir dir;
   // Two starts on a disk that takes no byte: neither may leave a file, nor call one damaged.
   for (int start = 0; start < 2; ++start) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      signal(SIGXFSZ, SIG_IGN);
-      const rlimit none{0, 0};
-      setrlimit(RLIMIT_FSIZE, &none);
+    ASSERT_TRUE(OnAFullDisk([&dir] {
       PrefsStore store(dir.path());
       store.SetInt("CoinsCount", 1);
-      _exit(store.isPersistent() ? 3 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "start " << start << " status " << status;
+      return !store.isPersistent();
+    })) << "start " << start;
   }
   EXPECT_FALSE(std::filesystem::exists(StoreFileIn(dir)));
   EXPECT_FALSE(std::filesystem::exists(Damaged(dir, 1)));

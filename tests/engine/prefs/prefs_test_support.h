@@ -10,9 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "engine/prefs/kept_values.h"
 #include "engine/prefs/prefs_store.h"
 #include "tests/support/temp_dir.h"
 
@@ -52,6 +55,22 @@ inline void Sql(const std::filesystem::path& file, const std::string& sql) {
   sqlite3_close(db);
   ASSERT_EQ(code, SQLITE_OK) << message;
 }
+
+/// A few keys as a game keeps them: whole coins and 0 to 3 keys, a gift fill from 0 to 1.
+class FewKeys : public KeptValues {
+ public:
+  std::optional<PrefValue> KeptType(std::string_view key) const override {
+    if (key == "CoinsCount" || key == "KeyCount" || key == "current level") return PrefValue(0);
+    if (key == "LastFilledAmount") return PrefValue(0.0f);
+    return std::nullopt;
+  }
+  std::optional<std::pair<double, double>> KeptRange(std::string_view key) const override {
+    if (key == "KeyCount") return std::pair(0.0, 3.0);
+    if (key == "LastFilledAmount") return std::pair(0.0, 1.0);
+    if (key == "CoinsCount" || key == "current level") return std::pair(0.0, std::numeric_limits<int>::max() * 1.0);
+    return std::nullopt;
+  }
+};
 
 /// A trigger that makes any write of the key "b" fail with "refused": a save that goes wrong halfway.
 inline constexpr const char* kRefuseKeyB =

@@ -99,25 +99,32 @@ TEST_F(NotificationsTest, AFifoOrADeviceInPlaceOfTheFileIsLeftAloneAndTheListSta
     LogCapture log;
     EXPECT_TRUE(Open().pending().empty());
     EXPECT_TRUE(log.Contains("notifications.json cannot be read (not a regular file)"));
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "notifications.json.damaged"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "notifications.json.damaged-1"));
   }
 }
 
 TEST_F(NotificationsTest, ADamagedFileIsMovedAsideAndTheListStartsEmpty) {
   const char* damaged[] = {"{not json", R"({"notifications": [{"id": 1}]})",
                            R"({"notifications": [{"id": 1, "title": "t", "text": "x", "fireTime": "soon"}]})"};
-  for (const char* text : damaged) {
+  const auto file = dir.path() / "notifications.json";
+  const auto aside = [&](int n) { return dir.path() / ("notifications.json.damaged-" + std::to_string(n)); };
+  const auto bytes = [](const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (int n = 1; const char* text : damaged) {
     SCOPED_TRACE(text);
-    const auto file = dir.path() / "notifications.json";
     std::ofstream(file) << text;
     LogCapture log;
     const LocalNotifications notifications = Open();
     EXPECT_TRUE(notifications.pending().empty());
     EXPECT_TRUE(log.Contains("notifications.json is damaged"));
+    EXPECT_TRUE(log.Contains("moved it to " + aside(n).string()));
     EXPECT_FALSE(std::filesystem::exists(file));
-    std::ifstream aside(dir.path() / "notifications.json.damaged");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text);
+    ++n;
   }
+  // Each damaged file is kept: a later one never lands on an earlier one.
+  for (int n = 1; const char* text : damaged) EXPECT_EQ(bytes(aside(n++)), text);
 }
 
 }  // namespace
