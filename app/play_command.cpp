@@ -36,6 +36,13 @@ end (the scene and every stored key with its value).
 Exit codes: 0 done, 1 something could not be written, 2 a bad option value or script line,
 3 the game's content (a level, the configuration) cannot be used.)";
 
+/// Refuses an empty number, which the command-line parser would read as 0.
+CLI::Validator NotEmpty() {
+  return CLI::Validator(
+      [](const std::string& value) { return value.empty() ? std::string("an empty value is not a number") : std::string(); },
+      "");
+}
+
 }  // namespace
 
 CLI::Validator DataFolder() {
@@ -58,10 +65,14 @@ CLI::App& AddPlayCommand(CLI::App& app, PlayArguments& arguments) {
   play.add_option("--data-dir", o.dataDir, "Saved progress, analytics log and remote configuration (default: the player's)")
       ->type_name("DIR")
       ->check(DataFolder());
-  play.add_option("--seed", o.seed, "Seed of the one random generator")->type_name("N")->capture_default_str();
+  play.add_option("--seed", o.seed, "Seed of the one random generator")
+      ->type_name("N")
+      ->check(NotEmpty())
+      ->capture_default_str();
   play.add_option("--level", o.level,
                   "Start at level N as a returning player who agreed to the privacy notice, in \"gameScene\"")
-      ->type_name("N");
+      ->type_name("N")
+      ->check(NotEmpty());
   play.add_option("--scene", o.scene, "Start in this scene (default: the splash, or \"gameScene\" with --level)")
       ->type_name("NAME");
   play.add_option("--set", arguments.settings,
@@ -72,7 +83,10 @@ CLI::App& AddPlayCommand(CLI::App& app, PlayArguments& arguments) {
   play.add_option("--script", o.scriptPath, "Timed input, one 'T ACTION ARGS' per line (\"-\" = standard input)")
       ->type_name("FILE");
   play.add_flag("--hint", o.hint, "Draw the placed level's hint stroke from 0.5 s");
-  play.add_option("--seconds", o.seconds, "Game seconds to run")->type_name("S")->capture_default_str();
+  play.add_option("--seconds", o.seconds, "Game seconds to run")
+      ->type_name("S")
+      ->check(NotEmpty())
+      ->capture_default_str();
   play.add_option("--trace", o.tracePath, "JSON lines of what happens (\"-\" = standard output)")->type_name("FILE");
   play.add_option("--screenshot", arguments.screenshots, "A PNG of the screen at game time T (repeatable)")
       ->type_name("T:FILE")

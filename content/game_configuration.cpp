@@ -1,6 +1,7 @@
 #include "content/game_configuration.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "content/cars/car_prefabs.h"
 #include "content/scenes/backgrounds.h"
@@ -10,6 +11,12 @@
 namespace game::content {
 
 std::shared_ptr<const GameConfiguration> LoadGameConfiguration(const std::filesystem::path& contentDir) {
+  for (const char* folder : {"config", "levels"}) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(contentDir / folder, error)) {
+      throw game::ContentError(contentDir.string() + ": not the game's content: it has no " + folder + "/ folder");
+    }
+  }
   auto configuration = std::make_shared<GameConfiguration>();
   configuration->general = game::LoadGeneralGameSettings(
       contentDir / "config" / "general_settings.json", [](const std::string& name) { return CarPrefab(name); });

@@ -191,9 +191,13 @@ std::vector<TimedAction> Parse(std::istream& in, std::string_view source, AdsMod
 }
 
 std::vector<TimedAction> ParseFile(const std::string& path, AdsModesCheck checkAds) {
+  // A pipe is read as a file is (`--script <(...)`), with the same size limit; a folder or a
+  // device is no script.
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    throw ScriptError(path, std::filesystem::exists(path, error) ? "not a regular file" : "cannot read it");
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) throw ScriptError(path, "cannot read it");
+  if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_fifo(status)) {
+    throw ScriptError(path, "not a regular file or a pipe");
   }
   std::ifstream file(path);
   if (!file) throw ScriptError(path, "cannot read it");

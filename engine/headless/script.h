@@ -117,7 +117,8 @@ using AdsModesCheck = std::string (*)(std::string_view modes);
 std::vector<TimedAction> Parse(std::string_view text, std::string_view source, AdsModesCheck checkAds = nullptr);
 /// Reads (at most kLargestScript bytes) and parses a stream.
 std::vector<TimedAction> Parse(std::istream& in, std::string_view source, AdsModesCheck checkAds = nullptr);
-/// Reads and parses a regular file; anything else (a folder, a device, a pipe) is a ScriptError.
+/// Reads and parses a regular file or a pipe (at most kLargestScript bytes); anything else (a
+/// folder, a device) is a ScriptError.
 std::vector<TimedAction> ParseFile(const std::string& path, AdsModesCheck checkAds = nullptr);
 
 }  // namespace engine::script

@@ -4,30 +4,42 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <set>
 #include <system_error>
 
 namespace game {
 namespace {
 
+/// A document the parser could read but that no authored file may be.
+struct Refused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 /// Follows the parser through a document, so that an error while parsing can say where it is.
 /// It keeps only each open level's position; the path is spelled out when it is asked for.
 class ParsePath {
  public:
-  /// Called by the parser for every event; refuses nesting deeper than kDeepestJsonNesting.
+  /// Called by the parser for every event; refuses nesting deeper than kDeepestJsonNesting and a
+  /// key given twice in one object (the parser would quietly keep the last).
   void Follow(int depth, nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
     using Event = nlohmann::json::parse_event_t;
     switch (event) {
       case Event::object_start:
       case Event::array_start:
         if (depth >= kDeepestJsonNesting) {
-          throw std::length_error("nested more than " + std::to_string(kDeepestJsonNesting) + " deep");
+          throw Refused("nested more than " + std::to_string(kDeepestJsonNesting) + " deep");
         }
         if (!levels_.empty()) Advance(levels_.back());
-        levels_.push_back({event == Event::array_start, 0, ""});
+        levels_.push_back({event == Event::array_start, 0, "", {}});
         break;
       case Event::object_end:
       case Event::array_end: levels_.pop_back(); break;
-      case Event::key: levels_.back().key = parsed.get_ref<const std::string&>(); break;
+      case Event::key:
+        levels_.back().key = parsed.get_ref<const std::string&>();
+        if (!levels_.back().keys.insert(levels_.back().key).second) {
+          throw Refused("the key \"" + levels_.back().key + "\" is given twice in one object");
+        }
+        break;
       case Event::value:
         if (!levels_.empty()) Advance(levels_.back());
         break;
@@ -53,6 +65,7 @@ class ParsePath {
     bool array;
     std::size_t next;  ///< index of the array's next element
     std::string key;   ///< the object's last key
+    std::set<std::string, std::less<>> keys;  ///< every key of the object so far
   };
   static void Advance(Level& level) {
     if (level.array) ++level.next;
@@ -86,7 +99,7 @@ JsonFields JsonFields::LoadFile(const std::filesystem::path& file) {
     });
   } catch (const nlohmann::json::exception& e) {
     throw ContentError(file.string() + ": " + where.Here() + ": not valid JSON: " + e.what());
-  } catch (const std::length_error& e) {
+  } catch (const Refused& e) {
     throw ContentError(file.string() + ": " + where.Here() + ": " + e.what());
   }
   const nlohmann::json& root = *document;

@@ -159,8 +159,10 @@ TEST_F(PlayProgram, AContentFolderThatCannotBeUsedIsRefusedByName) {
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.err.find("nowhere"), std::string::npos) << missing.err;
   const Finished empty = Run(Play({"--content", (root_ / "empty").string()}));
-  EXPECT_NE(empty.exitCode, 0);
-  EXPECT_NE(empty.err.find("general_settings.json"), std::string::npos) << empty.err;
+  EXPECT_EQ(empty.exitCode, 3);
+  EXPECT_NE(empty.err.find((root_ / "empty").string() + ": not the game's content: it has no config/ folder"),
+            std::string::npos)
+      << empty.err;
 }
 
 TEST_F(PlayProgram, ABadSavedValueLosesOnlyItselfAndTheFileAsItWasIsKept) {
@@ -187,6 +189,14 @@ TEST_F(PlayProgram, ABadSavedValueLosesOnlyItselfAndTheFileAsItWasIsKept) {
   EXPECT_NE(logged.find("\"CoinsCount\" is an int row holding the text \"abc\""), std::string::npos) << logged;
   EXPECT_NE(logged.find("\"KeyCount\" holds 500, but the game keeps only values from 0 to 3"), std::string::npos);
   EXPECT_TRUE(fs::exists(root_ / "data" / "prefs.sqlite.damaged-1"));
+}
+
+TEST_F(PlayProgram, AnEmptyNumberIsRefusedRatherThanReadAsZero) {
+  for (const char* option : {"--seconds", "--seed", "--level"}) {
+    const Finished run = Run({"play", "--data-dir", (root_ / "data").string(), option, ""});
+    EXPECT_EQ(run.exitCode, 2) << option;
+    EXPECT_NE(run.err.find(option), std::string::npos) << run.err;
+  }
 }
 
 TEST_F(PlayProgram, AMalformedScriptExitsWithCode2NamingTheLine) {

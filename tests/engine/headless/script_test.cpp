@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
+
 
 namespace engine::script {
 namespace {
@@ -131,6 +139,41 @@ TEST(Script, RefusesAnOverlongLineAndAStreamThatDoesNotEnd) {
   } catch (const ScriptError& error) {
     EXPECT_NE(std::string(error.what()).find("standard input: larger than"), std::string::npos) << error.what();
   }
+}
+
+/// A pipe in `dir` that `text` is written into by another thread, as a shell's `<(printf ...)` is.
+class WrittenPipe {
+ public:
+  WrittenPipe(const std::filesystem::path& dir, std::string text) : path_(dir / "script.fifo") {
+    if (::mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO");
+    writer_ = std::thread([this, text = std::move(text)] { std::ofstream(path_) << text; });
+  }
+  ~WrittenPipe() { writer_.join(); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::thread writer_;
+};
+
+TEST(Script, ReadsAPipeAsAFileUpToTheSameSize) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / ("script_pipe_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  {
+    const WrittenPipe pipe(dir, "0.5 down 1 2\n1 up\n");
+    EXPECT_EQ(ParseFile(pipe.path().string()).size(), 2u);
+  }
+  std::filesystem::remove(dir / "script.fifo");
+  {
+    const WrittenPipe endless(dir, std::string(kLargestScript + 1, '\n'));
+    EXPECT_THROW(
+        try { ParseFile(endless.path().string()); } catch (const ScriptError& error) {
+          EXPECT_NE(std::string(error.what()).find("larger than"), std::string::npos) << error.what();
+          throw;
+        },
+        ScriptError);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Script, AdsModesAreCheckedByTheGivenCheck) {

@@ -106,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenGeneral{"a number beyond a double", "\"coinCost\": 300", "\"coinCost\": 1e400",
                                     "$.shopCarsList[1].coinCost: not valid JSON"},
                       BrokenGeneral{"an integer beyond an int", "\"coinCost\": 300",
-                                    "\"coinCost\": 18446744073709551615", "$.shopCarsList[1].coinCost: expected an integer"}));
+                                    "\"coinCost\": 18446744073709551615", "$.shopCarsList[1].coinCost: expected an integer"},
+                      BrokenGeneral{"a key given twice", "\"coinCost\": 300", "\"coinCost\": 300, \"coinCost\": 30",
+                                    "$.shopCarsList[1].coinCost: the key \"coinCost\" is given twice in one object"}));
 
 TEST_F(SettingsFile, ReadsTheLevelListWithItsTemplates) {
   const GameLevelSettings levels = LoadGameLevelSettings(
