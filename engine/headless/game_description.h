@@ -20,7 +20,6 @@ class Engine;
 /// Also what the game keeps under its saved keys, which `--set` and the saved store hold to.
 class GameDescription : public KeptValues {
  public:
-
   /// The build list, in build-index order. A plain start loads the first scene.
   virtual std::vector<SceneDefinition> BuildList() const = 0;
   /// How many levels there are, numbered from 1.

@@ -6,9 +6,10 @@
 // change to `<data dir>/prefs.sqlite` in one transaction: on Flush, on FlushIfDue once the oldest
 // unsaved change is a second old, and on destruction. A file that is damaged is moved aside and
 // the store starts from defaults; a row that is not a value the game could have saved is dropped
-// on its own (its key reads its default) after a copy of the file is kept; with no usable file at all it keeps working in memory. A file
-// that is kept but cannot be used now (locked by another copy, say) is tried again at each save:
-// once it opens, what it holds is read and this run's changes are written over it.
+// on its own (its key reads its default) after a copy of the file is kept; with no usable file at
+// all it keeps working in memory. A file that is kept but cannot be used now (locked by another
+// copy, say) is tried again at each save: once it opens, what it holds is read and this run's
+// changes are written over it.
 //
 // A key holds one value of one type; a getter of another type answers its default, and a setter
 // of another type replaces the value and its type. Used from the main thread only.
