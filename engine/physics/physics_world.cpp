@@ -144,7 +144,8 @@ void PhysicsWorld::Register(WheelJoint2D& joint) { joints_.emplace_back(joint); 
 
 void PhysicsWorld::NoteTrigger(Collider2D& collider) {
   const Handle<Collider2D> handle(collider);
-  if (std::find(triggers_.begin(), triggers_.end(), handle) == triggers_.end()) triggers_.push_back(handle);
+  const auto listed = [&](const ListedTrigger& entry) { return entry.collider == handle; };
+  if (std::none_of(triggers_.begin(), triggers_.end(), listed)) triggers_.push_back({handle, {}});
 }
 void PhysicsWorld::NoteTypeChange(Rigidbody2D& body) {
   retyped_.emplace_back(body);
@@ -295,18 +296,38 @@ void PhysicsWorld::PullPoses() {
   for (const auto& [depth, body] : moved) body->PullPose();
 }
 
-bool PhysicsWorld::KinematicBodiesMoved() {
-  bool moved = false;
+PhysicsWorld::BodyMoves PhysicsWorld::TakeBodyMoves(bool placed) {
+  BodyMoves moves;
   for (const auto& handle : bodies_) {
     Rigidbody2D* body = handle.get();
-    if (!body || !body->body_ || body->body_->GetType() != b2_kinematicBody) continue;
+    if (!body || !body->body_ || body->body_->GetType() == b2_dynamicBody) continue;
+    if (!placed) body->reachSeenByOverlaps_.reset();
     const b2Transform& now = body->body_->GetTransform();
     b2Transform& seen = body->transformSeenByOverlaps_;
     if (now.p.x == seen.p.x && now.p.y == seen.p.y && now.q.s == seen.q.s && now.q.c == seen.q.c) continue;
     seen = now;
-    moved = true;
+    moves.any = true;
+    if (!placed) continue;
+    // Each piece's box covers the whole of the step's sweep; a little slop on top covers the
+    // overlap test's own tolerance. A body without pieces in the world (none, or disabled)
+    // reaches nothing: an empty box, lower above upper, meets no other.
+    const b2Vec2 slop(b2_linearSlop, b2_linearSlop);
+    b2AABB reach{b2Vec2(b2_maxFloat, b2_maxFloat), b2Vec2(-b2_maxFloat, -b2_maxFloat)};
+    if (body->body_->IsEnabled()) {
+      for (const b2Fixture* fixture = body->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        const b2AABB& box = fixture->GetAABB(0);
+        reach.Combine(b2AABB{box.lowerBound - slop, box.upperBound + slop});
+      }
+    }
+    if (body->reachSeenByOverlaps_) {
+      moves.reaches.push_back(*body->reachSeenByOverlaps_);
+      moves.reaches.push_back(reach);
+    } else {
+      moves.unplaced = true;
+    }
+    body->reachSeenByOverlaps_ = reach;
   }
-  return moved;
+  return moves;
 }
 
 void PhysicsWorld::QueryKinematicTriggers() {
@@ -316,9 +337,13 @@ void PhysicsWorld::QueryKinematicTriggers() {
   //
   // What the queries find depends only on the pieces, their filters and their bodies' types,
   // states and poses; when none of those changed they would find what they found last time,
-  // which is already recorded (and no pair is held): there is nothing to do.
-  const bool kinematicMoved = KinematicBodiesMoved();
-  if (!std::exchange(overlapsMayHaveChanged_, false) && !kinematicMoved) return;
+  // which is already recorded (and no pair is held): there is nothing to do. When only rigid
+  // bodies that are not dynamic moved, a trigger none of them came or went near finds what it
+  // found (the kinematic bodies' own trigger pieces are looked around again all the same).
+  const bool changed = std::exchange(overlapsMayHaveChanged_, false);
+  const BodyMoves moves = TakeBodyMoves(!changed);
+  if (!changed && !moves.any) return;
+  const bool everyTrigger = changed || moves.unplaced;
   std::set<PairKey> found;
   // A piece's neighbours that are not on a dynamic body: every one for a trigger piece, or a
   // body whose type just changed; only the triggers for a solid piece.
@@ -353,25 +378,39 @@ void PhysicsWorld::QueryKinematicTriggers() {
   // drawn line grows, only its pieces near a trigger are looked at.
   struct NearTrigger final : b2QueryCallback {
     const b2Fixture* trigger = nullptr;
-    std::set<PairKey>* found = nullptr;
+    std::set<PairKey> found;
     bool ReportFixture(b2Fixture* piece) override {
       const b2Body* body = piece->GetBody();
       if (body->GetType() != b2_kinematicBody || piece->IsSensor() || body == trigger->GetBody()) return true;
-      NoteIfOverlapping(*piece, *trigger, *found);
+      NoteIfOverlapping(*piece, *trigger, found);
       return true;
     }
   };
+  const auto nearAMove = [&moves](const Collider2D& trigger) {
+    return std::any_of(trigger.fixtures_.begin(), trigger.fixtures_.end(), [&](const b2Fixture* fixture) {
+      return std::any_of(moves.reaches.begin(), moves.reaches.end(),
+                         [&](const b2AABB& reach) { return b2TestOverlap(reach, fixture->GetAABB(0)); });
+    });
+  };
   NearTrigger near;
-  near.found = &found;
-  DropStale(triggers_);
-  for (const auto& handle : triggers_) {
-    const Collider2D* trigger = handle.get();
-    if (!trigger || !trigger->isTrigger_ || !trigger->body_) continue;
-    if (trigger->body_->GetType() == b2_dynamicBody || !trigger->body_->IsEnabled()) continue;
+  std::erase_if(triggers_, [](const ListedTrigger& entry) { return !entry.collider; });
+  for (ListedTrigger& entry : triggers_) {
+    const Collider2D* trigger = entry.collider.get();
+    const bool looks = trigger->isTrigger_ && trigger->body_ && trigger->body_->GetType() != b2_dynamicBody &&
+                       trigger->body_->IsEnabled();
+    if (looks && !everyTrigger && !nearAMove(*trigger)) {
+      found.insert(entry.found.begin(), entry.found.end());
+      continue;
+    }
+    entry.found.clear();
+    if (!looks) continue;
+    near.found.clear();
     for (const b2Fixture* fixture : trigger->fixtures_) {
       near.trigger = fixture;
       world_.QueryAABB(&near, fixture->GetAABB(0));
     }
+    entry.found.assign(near.found.begin(), near.found.end());
+    found.insert(near.found.begin(), near.found.end());
   }
   for (const PairKey& key : found) {
     PairState& state = pairs_[key];

@@ -141,8 +141,16 @@ class PhysicsWorld final : public Tracked {
   /// due to be pushed; returns the static colliders among them, in the order they were first
   /// registered.
   std::vector<Collider2D*> TakeMoved();
-  /// A kinematic body's pose differs from the one the last overlap query saw.
-  bool KinematicBodiesMoved();
+  /// The rigid bodies that are not dynamic whose pose differs from the one the last overlap
+  /// query saw (moved by their velocity or by their object).
+  struct BodyMoves {
+    bool any = false;
+    bool unplaced = false;         ///< one of them had no known place: they may be anywhere
+    std::vector<b2AABB> reaches;   ///< where the pieces of each were and are now
+  };
+  /// Takes note of those poses; works out where the moved bodies reach when `placed`, else
+  /// forgets where every one of them reaches.
+  BodyMoves TakeBodyMoves(bool placed);
   void PullPoses();
   void QueryKinematicTriggers();
   void DeliverContacts();
@@ -168,7 +176,11 @@ class PhysicsWorld final : public Tracked {
   std::size_t collidersWhenCleaned_ = 0;           ///< colliders_ drops stale handles when it doubles
   std::uint64_t registrations_ = 0;
   std::vector<Handle<WheelJoint2D>> joints_;
-  std::vector<Handle<Collider2D>> triggers_;  ///< colliders that were triggers when listed
+  struct ListedTrigger {
+    Handle<Collider2D> collider;
+    std::vector<PairKey> found;  ///< what the last query around it found
+  };
+  std::vector<ListedTrigger> triggers_;  ///< colliders that were triggers when listed
   std::vector<Handle<Rigidbody2D>> retyped_;  ///< bodies whose type changed since the last step
   std::map<std::uint64_t, StaticBody> staticBodies_;  ///< by packed object id
   std::map<PairKey, PairState> pairs_;

@@ -212,8 +212,7 @@ void Rigidbody2D::PushPose(float seconds) {
   if (!pose.NearlyEquals(pose_)) {
     pose_ = pose;
     body_->SetTransform(ToB2(pose.position), pose.angle);
-    body_->SetAwake(true);
-    if (PhysicsWorld* world = world_.get()) world->NoteOverlapsMayChange();
+    body_->SetAwake(true);  // the overlap queries see the new pose for themselves
   }
   if (!movePosition_ && !moveAngle_) return;
   velocityBeforeMove_ = body_->GetLinearVelocity();

@@ -107,7 +107,8 @@ class Rigidbody2D final : public Component {
   /// The object (or an ancestor) was written, or a kinematic move is pending, since the last
   /// push: the next step pushes. Kept while the body is disabled, so that it is pushed on waking.
   bool pushDue_ = true;
-  b2Transform transformSeenByOverlaps_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};  ///< kinematic pose the last overlap query saw
+  b2Transform transformSeenByOverlaps_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};  ///< pose the last overlap query saw (not dynamic)
+  std::optional<b2AABB> reachSeenByOverlaps_;  ///< the box around its pieces then, when worked out
   std::optional<Vec2> movePosition_;
   std::optional<float> moveAngle_;  ///< radians
   bool moving_ = false;             ///< a kinematic move ran this step: restore the velocity after

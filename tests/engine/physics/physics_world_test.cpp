@@ -283,6 +283,7 @@ namespace {
 struct QuietPairCase {
   std::string name;
   bool startsInside;  ///< the mover is placed over the zone
+  bool zoneHasBody;   ///< the zone is on a static rigid body rather than a body of its own
   /// Runs once after the scene has settled; `mover` is kinematic, `zone` a static trigger.
   std::function<void(Object& mover, Object& zone)> act;
   std::size_t begins;
@@ -293,8 +294,9 @@ class QuietPairTest : public PhysicsTest, public ::testing::WithParamInterface<Q
 
 TEST_P(QuietPairTest, BeginsWhenTheOverlapStartsAndOnlyThen) {
   const QuietPairCase& c = GetParam();
-  Object& zone = Ground({4, 0}, {1, 1}, "Zone");
-  zone.GetComponent<BoxCollider2D>()->SetTrigger(true);
+  Object& zone = Make("Zone", {4, 0});
+  if (c.zoneHasBody) zone.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Static);
+  zone.AddComponent<BoxCollider2D>().SetTrigger(true);
   auto& zoneLog = zone.AddComponent<ContactLog>();
   Object& mover = Make("Mover", {c.startsInside ? 4.0f : 0.0f, 0});
   mover.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
@@ -309,21 +311,24 @@ TEST_P(QuietPairTest, BeginsWhenTheOverlapStartsAndOnlyThen) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, QuietPairTest,
     ::testing::Values(
-        QuietPairCase{"left_alone_inside", true, [](Object&, Object&) {}, 0},
-        QuietPairCase{"glides_in_on_its_velocity", false,
+        QuietPairCase{"left_alone_inside", true, false, [](Object&, Object&) {}, 0},
+        QuietPairCase{"glides_in_on_its_velocity", false, false,
                       [](Object& m, Object&) { m.GetComponent<Rigidbody2D>()->SetVelocity({2, 0}); }, 1},
-        QuietPairCase{"glides_right_through", false,
+        QuietPairCase{"glides_right_through", false, false,
                       [](Object& m, Object&) { m.GetComponent<Rigidbody2D>()->SetVelocity({4, 0}); }, 1},
-        QuietPairCase{"zone_placed_over_it", false, [](Object&, Object& z) { z.transform().SetPosition({0, 0, 0}); }, 1},
-        QuietPairCase{"switched_on_inside",
-                      true,
+        QuietPairCase{"zone_placed_over_it", false, false, [](Object&, Object& z) { z.transform().SetPosition({0, 0, 0}); }, 1},
+        QuietPairCase{"zone_on_a_static_body_placed_over_it", false, true,
+                      [](Object&, Object& z) { z.transform().SetPosition({0, 0, 0}); }, 1},
+        QuietPairCase{"zone_on_a_static_body_placed_elsewhere", true, true,
+                      [](Object&, Object& z) { z.transform().SetPosition({8, 0, 0}); }, 0},
+        QuietPairCase{"switched_on_inside", true, false,
                       [](Object& m, Object&) {
                         auto& body = *m.GetComponent<Rigidbody2D>();
                         body.SetSimulated(false);
                         body.SetSimulated(true);
                       },
                       0},
-        QuietPairCase{"made_a_trigger_over_it", true,
+        QuietPairCase{"made_a_trigger_over_it", true, false,
                       [](Object&, Object& z) {
                         auto& trigger = *z.GetComponent<BoxCollider2D>();
                         trigger.SetTrigger(false);
@@ -331,6 +336,32 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       0}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(QuietPairTest, ATriggerAwayFromAMovingBodyKeepsItsPairWithOneAtRest) {
+  const auto zoneAt = [&](const std::string& name, Vec2 at) -> ContactLog& {
+    Object& zone = Ground(at, {1, 1}, name);
+    zone.GetComponent<BoxCollider2D>()->SetTrigger(true);
+    return zone.AddComponent<ContactLog>();
+  };
+  const auto kinematicAt = [&](const std::string& name, Vec2 at) -> Rigidbody2D& {
+    Object& box = Make(name, at);
+    auto& body = box.AddComponent<Rigidbody2D>();
+    body.SetBodyType(RigidbodyType2D::Kinematic);
+    box.AddComponent<BoxCollider2D>().SetSize({0.5f, 0.5f});
+    return body;
+  };
+  ContactLog& restingZone = zoneAt("RestingZone", {-10, 0});
+  ContactLog& passedZone = zoneAt("PassedZone", {10, 0});
+  kinematicAt("Resting", {-10, 0});
+  Rigidbody2D& mover = kinematicAt("Mover", {7, 0});
+  Steps(5);
+  mover.SetVelocity({3, 0});  // through the far zone and on
+  Steps(100);
+  Ground({0, 20}, {1, 1}, "Later");  // a new piece: every trigger is looked around again
+  Steps(2);
+  EXPECT_EQ(restingZone.entries.size(), 1u) << "the pair at rest neither ended nor began again";
+  EXPECT_EQ(passedZone.entries.size(), 1u);
+}
 
 TEST_F(QuietPairTest, APairLeftWhileNothingElseHappensBeginsAgainOnReturning) {
   Object& zone = Ground({4, 0}, {1, 1}, "Zone");
