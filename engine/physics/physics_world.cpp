@@ -296,8 +296,10 @@ void PhysicsWorld::PullPoses() {
   for (const auto& [depth, body] : moved) body->PullPose();
 }
 
-PhysicsWorld::BodyMoves PhysicsWorld::TakeBodyMoves(bool placed) {
-  BodyMoves moves;
+const PhysicsWorld::BodyMoves& PhysicsWorld::TakeBodyMoves(bool placed) {
+  BodyMoves& moves = bodyMoves_;
+  moves.any = moves.unplaced = false;
+  moves.reaches.clear();
   for (const auto& handle : bodies_) {
     Rigidbody2D* body = handle.get();
     if (!body || !body->body_ || body->body_->GetType() == b2_dynamicBody) continue;
@@ -341,7 +343,7 @@ void PhysicsWorld::QueryKinematicTriggers() {
   // bodies that are not dynamic moved, a trigger none of them came or went near finds what it
   // found (the kinematic bodies' own trigger pieces are looked around again all the same).
   const bool changed = std::exchange(overlapsMayHaveChanged_, false);
-  const BodyMoves moves = TakeBodyMoves(!changed);
+  const BodyMoves& moves = TakeBodyMoves(!changed);
   if (!changed && !moves.any) return;
   const bool everyTrigger = changed || moves.unplaced;
   std::set<PairKey> found;

@@ -149,8 +149,8 @@ class PhysicsWorld final : public Tracked {
     std::vector<b2AABB> reaches;   ///< where the pieces of each were and are now
   };
   /// Takes note of those poses; works out where the moved bodies reach when `placed`, else
-  /// forgets where every one of them reaches.
-  BodyMoves TakeBodyMoves(bool placed);
+  /// forgets where every one of them reaches. The answer lasts until the next call.
+  const BodyMoves& TakeBodyMoves(bool placed);
   void PullPoses();
   void QueryKinematicTriggers();
   void DeliverContacts();
@@ -186,6 +186,7 @@ class PhysicsWorld final : public Tracked {
   std::map<PairKey, PairState> pairs_;
   std::vector<QueuedBegin> queued_;
   bool overlapsMayHaveChanged_ = true;  ///< the next step runs the overlap queries
+  BodyMoves bodyMoves_;                 ///< TakeBodyMoves' answer, its room kept from step to step
 };
 
 }  // namespace engine
