@@ -248,7 +248,8 @@ void Painter::FillRoundedRect(const Rect& rect, float radius, Color color) {
   FillPolygon(pts, color);
 }
 
-void Painter::FillTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
+void Painter::FillTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture,
+                            Blend blend) {
   if (clippedAway()) return;
   SDL_Texture* sdlTexture = texture ? texture->Upload(device_) : nullptr;
   if (texture && !sdlTexture) return;
@@ -274,9 +275,13 @@ void Painter::FillTriangles(std::span<const Vertex> vertices, std::span<const in
   // Opaque triangles are written without blending: SDL's software renderer blends each
   // triangle through a temporary surface, many times slower than a direct write.
   const bool opaque = !texture && std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1.0f; });
-  SDL_SetRenderDrawBlendMode(device_->renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_BlendMode mode = blend == Blend::Replace || opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_SetRenderDrawBlendMode(device_->renderer, mode);
+  const bool replacing = sdlTexture && blend == Blend::Replace;  // textures blend by their own mode
+  if (replacing) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(device_->renderer, sdlTexture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                      b.indices.data(), static_cast<int>(b.indices.size()));
+  if (replacing) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::StrokePolyline(std::span<const Vec2> points, float width, Color color, bool closed) {
@@ -349,7 +354,8 @@ void Painter::DrawTextureRegion(const Texture& texture, const Rect& source, cons
   SDL_RenderCopyF(device_->renderer, sdlTexture, &src, &dst);
 }
 
-void Painter::DrawRenderTexture(RenderTexture& picture, const Rect& source, int left, int top, float opacity) {
+void Painter::DrawRenderTexture(RenderTexture& picture, const Rect& source, int left, int top, float opacity,
+                                Blend blend) {
   if (clippedAway()) return;
   SDL_Texture* sdlTexture = picture.Target(device_);
   if (!sdlTexture) return;
@@ -357,7 +363,9 @@ void Painter::DrawRenderTexture(RenderTexture& picture, const Rect& source, int 
   SDL_SetTextureAlphaMod(sdlTexture, Rgba8::From(Color{1, 1, 1, opacity}).a);
   const SDL_Rect src = ToSdlRect(source);
   const SDL_Rect dst{left, top, src.w, src.h};
+  if (blend == Blend::Replace) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(device_->renderer, sdlTexture, &src, &dst);
+  if (blend == Blend::Replace) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
 }
 
 bool Painter::DrawInto(RenderTexture& picture, const std::function<void()>& draw) {

@@ -36,6 +36,10 @@ struct Vertex {
   Vec2 uv{0.0f, 0.0f};    ///< texture coordinates 0..1
 };
 
+/// How drawn pixels meet the target's: blended over them, or written in their place, alpha
+/// included (a picture copied into another, or one known to be opaque: the quickest copy).
+enum class Blend { Over, Replace };
+
 class Painter {
  public:
   explicit Painter(std::shared_ptr<RenderDevice> device);
@@ -62,7 +66,7 @@ class Painter {
   /// Triangles with a colour per vertex, three vertices each, or picked by `indices` when given.
   /// With a texture the colours tint it and `uv` picks its pixels.
   void FillTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {},
-                     const Texture* texture = nullptr);
+                     const Texture* texture = nullptr, Blend blend = Blend::Over);
 
   // --- outlines ---
   /// A polyline of `width` pixels centred on the points, with mitred joins (cut short at very
@@ -81,7 +85,8 @@ class Painter {
   void DrawTextureRegion(const Texture& texture, const Rect& source, const Rect& dest, Color tint = {});
   /// Draws the `source` part (whole pixels) of what was drawn into `picture`, unscaled, its
   /// top-left corner at pixel (`left`, `top`), at `opacity`.
-  void DrawRenderTexture(RenderTexture& picture, const Rect& source, int left, int top, float opacity = 1.0f);
+  void DrawRenderTexture(RenderTexture& picture, const Rect& source, int left, int top, float opacity = 1.0f,
+                         Blend blend = Blend::Over);
 
   // --- off-screen pictures ---
   /// Runs `draw` with `picture` as the target, then returns to the current target and clip.

@@ -107,7 +107,7 @@ RenderSystem::RenderSystem(ServiceRegistry& services, RenderOptions options)
     if (pixels == MAP_FAILED) throw RenderError(std::string("cannot make the screen in memory: ") + std::strerror(errno));
     screenPixels_ = pixels;
     surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, options_.width, options_.height, 32, options_.width * 4,
-                                                  SDL_PIXELFORMAT_RGB888);
+                                                  kScreenPixelFormat);
     if (!surface_) throw RenderError(std::string("cannot make the screen in memory: ") + SDL_GetError());
     renderer = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer) throw RenderError(std::string("cannot make the software renderer: ") + SDL_GetError());
@@ -158,7 +158,7 @@ void RenderSystem::FitWindow() {
   letterbox_ = box;
   if (screenTexture_ && box.width == screenWidth_ && box.height == screenHeight_) return;
   if (screenTexture_) SDL_DestroyTexture(screenTexture_);
-  screenTexture_ = SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, box.width, box.height);
+  screenTexture_ = SDL_CreateTexture(device_->renderer, kScreenPixelFormat, SDL_TEXTUREACCESS_TARGET, box.width, box.height);
   if (!screenTexture_) throw RenderError(std::string("cannot make the game screen: ") + SDL_GetError());
   screenWidth_ = box.width;
   screenHeight_ = box.height;

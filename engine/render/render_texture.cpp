@@ -17,7 +17,8 @@ Image ReadTarget(SDL_Renderer* renderer, int width, int height) {
   return image;
 }
 
-RenderTexture::RenderTexture(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {}
+RenderTexture::RenderTexture(int width, int height, Pixels pixels)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), pixels_(pixels) {}
 
 RenderTexture::~RenderTexture() { Release(); }
 
@@ -31,13 +32,15 @@ SDL_Texture* RenderTexture::Target(const std::shared_ptr<RenderDevice>& device) 
   if (!device || !device->renderer) return nullptr;
   if (device_.lock() != device) Release();
   if (!target_) {
-    target_ = SDL_CreateTexture(device->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    const bool opaque = pixels_ == Pixels::Opaque;
+    target_ = SDL_CreateTexture(device->renderer, opaque ? kScreenPixelFormat : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                                SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!target_) {
       Log::Error("cannot make a " + std::to_string(width_) + "x" + std::to_string(height_) +
                  " render texture: " + SDL_GetError());
       return nullptr;
     }
-    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(target_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     device_ = device;
     // Start transparent, whatever the driver left in fresh memory.
     SDL_Texture* previous = SDL_GetRenderTarget(device->renderer);

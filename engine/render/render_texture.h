@@ -14,8 +14,12 @@ namespace engine {
 
 class RenderTexture {
  public:
+  /// What its pixels keep: colour and opacity, or colour alone as the screen keeps it (drawn
+  /// onto the screen, such a picture replaces what is there: a plain copy of memory).
+  enum class Pixels { WithAlpha, Opaque };
+
   /// A width x height target (each at least 1 pixel).
-  RenderTexture(int width, int height);
+  RenderTexture(int width, int height, Pixels pixels = Pixels::WithAlpha);
   ~RenderTexture();
   RenderTexture(const RenderTexture&) = delete;
   RenderTexture& operator=(const RenderTexture&) = delete;
@@ -37,6 +41,7 @@ class RenderTexture {
 
   int width_;
   int height_;
+  Pixels pixels_;
   std::weak_ptr<RenderDevice> device_;
   SDL_Texture* target_ = nullptr;
 };

@@ -87,27 +87,31 @@ std::vector<Vec2> Sprite::Outline(float pixelsPerUnit) const {
 }
 
 void Sprite::Draw(Painter& painter, const Affine2& toTarget, Color tint, float outlineWidth, Color outlineColor) const {
-  if (!data_) return;
-  if (data_->kind == Kind::Picture) {
-    if (!data_->texture) return;
-    const Vec2 lo = data_->boundsMin, hi = data_->boundsMax;
-    // Image row 0 is the top of the picture: local y up maps to v down.
-    const Vertex quad[4] = {{toTarget.Apply({lo.x, hi.y}), tint, {0, 0}},
-                            {toTarget.Apply({hi.x, hi.y}), tint, {1, 0}},
-                            {toTarget.Apply({hi.x, lo.y}), tint, {1, 1}},
-                            {toTarget.Apply({lo.x, lo.y}), tint, {0, 1}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    painter.FillTriangles(quad, indices, data_->texture.get());
-    return;
-  }
-  const auto paint = [&](Painter& target, const Affine2& map) {
+  if (!data_ || (data_->kind == Kind::Picture && !data_->texture)) return;
+  const auto paint = [&](Painter& target, const Affine2& map, Blend blend) {
+    if (data_->kind == Kind::Picture) {
+      const Vec2 lo = data_->boundsMin, hi = data_->boundsMax;
+      // Image row 0 is the top of the picture: local y up maps to v down.
+      const Vertex quad[4] = {{map.Apply({lo.x, hi.y}), tint, {0, 0}},
+                              {map.Apply({hi.x, hi.y}), tint, {1, 0}},
+                              {map.Apply({hi.x, lo.y}), tint, {1, 1}},
+                              {map.Apply({lo.x, lo.y}), tint, {0, 1}}};
+      const int indices[6] = {0, 1, 2, 0, 2, 3};
+      target.FillTriangles(quad, indices, data_->texture.get(), blend);
+      return;
+    }
+    // The outline goes over the fill: both blend, the outline's edge colour being the picture's.
     std::vector<Vec2> pts = Outline(map.MeanScale());
     for (Vec2& p : pts) p = map.Apply(p);
     target.FillPolygon(pts, tint);
     if (outlineWidth > 0.0f) target.StrokePolyline(pts, outlineWidth, outlineColor.WithAlpha(outlineColor.a * tint.a), true);
   };
-  const SpriteRasters::Look look{toTarget.xAxis, toTarget.yAxis, tint, outlineWidth, outlineColor};
-  if (!data_->rasters.Draw(painter, look, toTarget, data_->boundsMin, data_->boundsMax, paint)) paint(painter, toTarget);
+  const bool outlined = data_->kind != Kind::Picture && outlineWidth > 0.0f;
+  const SpriteRasters::Look look{toTarget.xAxis, toTarget.yAxis, tint, outlined ? outlineWidth : 0.0f,
+                                 outlined ? outlineColor : Color{}};
+  if (!data_->rasters.Draw(painter, look, toTarget, data_->boundsMin, data_->boundsMax, paint)) {
+    paint(painter, toTarget, Blend::Over);
+  }
 }
 
 void Sprite::DrawInRect(Painter& painter, const Rect& rect, Color tint) const {

@@ -66,7 +66,7 @@ class Sprite {
     float radius = 0.0f;       ///< Circle radius, RoundedRect corner radius
     std::shared_ptr<Texture> texture;  ///< Picture
     Vec2 boundsMin{0.0f}, boundsMax{0.0f};
-    mutable SpriteRasters rasters;     ///< vector shapes: filled pictures of the ways they are drawn
+    mutable SpriteRasters rasters;     ///< pictures of the ways it is drawn
   };
   explicit Sprite(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
 

@@ -79,16 +79,32 @@ void UiImage::Draw(const UiDrawContext& context) {
     }
     return;
   }
+  const float outlinePixels = outlined ? outlineWidth * context.pixelsPerUnit : 0.0f;
+  const Color outline = Multiply(outlineColor, context.tint);
   if (shown) painter.PushClip(*shown);
   if (sprite) {
     painter.DrawTexture(*sprite, rect, 0.0f, {0.5f, 0.5f}, fill);
+    if (outlined) painter.StrokeRoundedRect(rect, radius, outlinePixels, outline);
   } else {
-    painter.FillRoundedRect(rect, radius, fill);
-  }
-  if (outlined) {
-    painter.StrokeRoundedRect(rect, radius, outlineWidth * context.pixelsPerUnit, Multiply(outlineColor, context.tint));
+    DrawPanel(painter, rect, radius, fill, outlinePixels, outline);
   }
   if (shown) painter.PopClip();
+}
+
+void UiImage::DrawPanel(Painter& painter, const Rect& rect, float radius, Color fill, float outlinePixels, Color outline) {
+  if (rect.w <= 0.0f || rect.h <= 0.0f) return;
+  const auto paint = [&](Painter& target, const Affine2& map, Blend) {
+    const Rect at{map.origin.x, map.origin.y, rect.w, rect.h};
+    target.FillRoundedRect(at, radius, fill);
+    if (outlinePixels > 0.0f) target.StrokeRoundedRect(at, radius, outlinePixels, outline);
+  };
+  // The panel's unit square onto its rectangle: the look is its size, corners and colours.
+  Affine2 toTarget;
+  toTarget.xAxis = {rect.w, 0.0f};
+  toTarget.yAxis = {0.0f, rect.h};
+  toTarget.origin = {rect.x, rect.y};
+  const SpriteRasters::Look look{toTarget.xAxis, toTarget.yAxis, fill, outlinePixels, outline, radius};
+  if (!panels_.Draw(painter, look, toTarget, {0.0f, 0.0f}, {1.0f, 1.0f}, paint)) paint(painter, toTarget, Blend::Over);
 }
 
 void UiImage::DrawRadial(const UiDrawContext& context, const Rect& rect, const Color& fill) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/render/sprite_rasters.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 
@@ -33,6 +34,10 @@ class UiImage : public Graphic {
   /// The rectangle the picture covers: the element's, or fitted to the picture's aspect.
   Rect PictureRect(const Rect& rect) const;
   void DrawRadial(const UiDrawContext& context, const Rect& rect, const Color& fill);
+  /// A plain panel in `rect`: the fill, and the outline when `outlinePixels` is positive.
+  void DrawPanel(Painter& painter, const Rect& rect, float radius, Color fill, float outlinePixels, Color outline);
+
+  SpriteRasters panels_;  ///< pictures of the panel at the sizes and colours it is drawn
 };
 
 }  // namespace engine

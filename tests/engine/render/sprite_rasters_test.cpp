@@ -1,10 +1,11 @@
-// A vector sprite drawn the same way again comes from its filled picture: it must look like the
-// shape filled directly, in its colours and at its place, also after a clip and for a changed look.
+// A sprite drawn the same way again comes from its picture: it must look like the shape filled or
+// the image stretched directly, in its colours and at its place, also after a clip and for a changed look.
 
 #include "engine/render/sprite_rasters.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -23,7 +24,8 @@ struct RasterCase {
   Sprite sprite;
   float outlineWidth;
   Color tint;
-  Vec2 secondOrigin;  ///< where the repeated draws land (the first is at (30, 30))
+  Vec2 secondOrigin;  ///< where the repeated draws land
+  Vec2 firstOrigin{30, 30};  ///< where the picture is made
 };
 void PrintTo(const RasterCase& c, std::ostream* os) { *os << c.name; }  // names, not bytes, in test lists
 
@@ -56,7 +58,7 @@ TEST_P(SpriteRastersTest, ARepeatedDrawLooksLikeTheDirectFill) {
   const RasterCase& c = GetParam();
   // Another sprite of the same shape draws directly: it has never been drawn before.
   const std::vector<Rgba8> direct = Drawn(c.sprite, c.secondOrigin, 1);
-  Drawn(c.sprite, {30, 30}, 1);
+  Drawn(c.sprite, c.firstOrigin, 1);
   const std::vector<Rgba8> fromPicture = Drawn(c.sprite, c.secondOrigin, 3);
   int worst = 0;
   for (std::size_t i = 0; i < direct.size(); ++i) {
@@ -70,13 +72,33 @@ TEST_P(SpriteRastersTest, ARepeatedDrawLooksLikeTheDirectFill) {
 
 const Sprite kDisc = Sprite::Circle(3);
 const Sprite kCard = Sprite::RoundedRect({7, 5}, 1.5f);
+const Sprite kBigCard = Sprite::RoundedRect({12, 12}, 2);  // bigger than the target: mostly opaque middle
 const Sprite kArrow = Sprite::Polygon({{-3, -2}, {3, 0}, {-3, 2}, {-1, 0}});
+
+/// A 6x4 picture: opaque stripes and a half-transparent column at each side.
+Sprite StripedPicture() {
+  Image image(6, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      const bool edge = x == 0 || x == 5;
+      image.Set(x, y, {static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(200 - 50 * y), 90,
+                       static_cast<std::uint8_t>(edge ? 128 : 255)});
+    }
+  }
+  return Sprite::FromImage(image, 1.0f);
+}
+const Sprite kPicture = StripedPicture();
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, SpriteRastersTest,
     ::testing::Values(RasterCase{"DiscInPlace", kDisc, 0.0f, {0.9f, 0.4f, 0.1f, 1.0f}, {30, 30}},
                       RasterCase{"OutlinedCardMoved", kCard, 2.0f, {0.2f, 0.8f, 0.3f, 1.0f}, {25, 36}},
-                      RasterCase{"TranslucentArrowMoved", kArrow, 1.5f, {0.8f, 0.1f, 0.5f, 0.5f}, {40, 20}}),
+                      RasterCase{"TranslucentArrowMoved", kArrow, 1.5f, {0.8f, 0.1f, 0.5f, 0.5f}, {40, 20}},
+                      RasterCase{"BigOutlinedCardMoved", kBigCard, 2.0f, {0.9f, 0.8f, 0.3f, 1.0f}, {38, 41}},
+                      // Staying put between pixels, the copies are exact there too.
+                      RasterCase{"OutlinedCardBetweenPixels", kCard, 2.0f, {0.2f, 0.8f, 0.3f, 1.0f}, {38.4f, 41.7f}, {38.4f, 41.7f}},
+                      RasterCase{"PictureMoved", kPicture, 0.0f, {1, 1, 1, 1}, {33, 28}},
+                      RasterCase{"FadedPictureBetweenPixels", kPicture, 0.0f, {1, 1, 1, 0.6f}, {27.5f, 30.25f}, {27.5f, 30.25f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PainterTest, APictureOfASpriteKeepsToTheClipAndFollowsAChangedLook) {

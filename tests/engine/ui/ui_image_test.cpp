@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "engine/ui/canvas_group.h"
 #include "tests/engine/ui/ui_test_support.h"
 
@@ -87,6 +91,47 @@ TEST_F(UiImageTest, APictureIsTintedByTheColourAndKeepsItsAspectWhenAsked) {
   EXPECT_EQ(At({0.5f, 0.5f}), (Rgba8{0, 255, 0, 255}));
   EXPECT_EQ(At({0.5f, 0.1f}), kWhite) << "a wide picture leaves bands above and below";
   EXPECT_EQ(At({0.5f, 0.9f}), kWhite);
+}
+
+TEST_F(UiImageTest, APanelDrawnAgainLooksAsItDidTheFirstTime) {
+  // The first draw fills the panel directly; later ones copy a picture of it.
+  struct Case {
+    const char* name;
+    Color color;
+    UiImage::FillMethod method;
+    float amount;
+  };
+  using M = UiImage::FillMethod;
+  const Case cases[] = {
+      {"opaque", {0.9f, 0.5f, 0.2f, 1.0f}, M::Whole, 1.0f},
+      {"translucent", {0.2f, 0.5f, 0.9f, 0.6f}, M::Whole, 1.0f},
+      {"left half shown", {0.3f, 0.8f, 0.4f, 1.0f}, M::Horizontal, 0.5f},
+  };
+  const auto screen = [this] {
+    std::vector<Rgba8> pixels;
+    for (int y = 40; y < 152; ++y) {
+      for (int x = 0; x < UiWorld::kWidth; ++x) pixels.push_back(target.ScreenPixel(x, y));
+    }
+    return pixels;
+  };
+  image->cornerRadius = 150;
+  image->outlineColor = {0.1f, 0.1f, 0.2f, 1.0f};
+  image->outlineWidth = 30;
+  for (const Case& c : cases) {
+    image->color = c.color;
+    image->fillMethod = c.method;
+    image->fillAmount = c.amount;
+    Draw();
+    const std::vector<Rgba8> first = screen();
+    for (int again = 0; again < 3; ++again) Draw();
+    const std::vector<Rgba8> later = screen();
+    int worst = 0;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      worst = std::max({worst, std::abs(first[i].r - later[i].r), std::abs(first[i].g - later[i].g),
+                        std::abs(first[i].b - later[i].b)});
+    }
+    EXPECT_LE(worst, 3) << c.name << ": a channel of some pixel differs by " << worst;
+  }
 }
 
 }  // namespace
