@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/window_icon.h"
+#include "app/window_pace.h"
 #include "app/window_place.h"
 #include "engine/input/sdl_input.h"
 #include "engine/headless/engine_setup.h"
@@ -24,7 +25,7 @@
 namespace app {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = WindowClock;
 
 constexpr float kLongestFrame = 0.1f;  ///< seconds; a stall (a dragged window) does not leap the game ahead
 constexpr int kIdleFrameRate = 10;     ///< frames a second while nobody is looking or the game stands still
@@ -114,6 +115,10 @@ int RunWindow(const engine::GameDescription& game, const std::filesystem::path& 
   };
   engine::AppPresence presence([&engine](bool hasFocus) { engine.NotifyFocus(hasFocus); },
                                [&engine](bool paused) { engine.NotifyPause(paused); });
+  // INKROAD_SHOW_FPS set: the frames a second shown, every few seconds on standard error.
+  std::optional<FrameRateMeter> meter;
+  if (SDL_getenv("INKROAD_SHOW_FPS")) meter.emplace();
+  FramePace pace;
   Clock::time_point last = Clock::now();
   while (!application.quitRequested()) {
     bool touched = false;  // the player did something this frame
@@ -128,12 +133,13 @@ int RunWindow(const engine::GameDescription& game, const std::filesystem::path& 
     last = now;
     // Away or unfocused, the frames go on (the window still redraws) but no game time passes.
     engine.RunFrame(presence.frozen() ? 0.0f : std::clamp(seconds, 0.0f, kLongestFrame));
+    if (const auto rate = meter ? meter->Shown(Clock::now()) : std::nullopt) std::cerr << "inkroad: " << *rate << " fps\n";
     // Vertical sync usually paces the loop; a faster display still gets the game's frame rate.
     // Hidden, in the background, or frozen (a pause panel) with nobody touching it, a few frames
     // a second show all that changes.
     const bool idle = presence.frozen() || (engine.time().timeScale == 0.0f && !touched);
     if (const int rate = idle ? kIdleFrameRate : application.targetFrameRate(); rate > 0) {
-      std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
+      std::this_thread::sleep_until(pace.Next(now, rate));
     }
   }
   if (const auto kept = PlainWindowPlace(render.window())) WriteWindowPlace(placeFile, *kept);
