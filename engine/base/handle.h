@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,22 @@ struct TrackedId {
   explicit operator bool() const { return generation != 0; }
 };
 
+class Tracked;
+
+namespace detail {
+/// The process-wide table of Tracked instances. It is constant-initialised, so it exists before
+/// any Tracked object and outlives them all; every handle read goes through it, inline.
+struct TrackedTable {
+  struct Slot {
+    Tracked* target = nullptr;
+    std::uint32_t generation = 0;
+  };
+  std::vector<Slot> slots;
+  std::vector<std::uint32_t> freeSlots;
+};
+inline constinit TrackedTable trackedTable;
+}  // namespace detail
+
 /// Base of everything handles may refer to. Not copyable: identity is the point.
 class Tracked {
  public:
@@ -30,7 +47,12 @@ class Tracked {
 
   TrackedId trackedId() const { return id_; }
   /// The live instance with this id, or nullptr.
-  static Tracked* Resolve(TrackedId id);
+  static Tracked* Resolve(TrackedId id) {
+    const auto& slots = detail::trackedTable.slots;
+    if (!id || id.slot >= slots.size()) return nullptr;
+    const auto& entry = slots[id.slot];
+    return entry.generation == id.generation ? entry.target : nullptr;
+  }
 
  private:
   TrackedId id_;

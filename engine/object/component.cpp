@@ -18,8 +18,6 @@ ServiceRegistry& Component::services() const { return world().services(); }
 
 Scheduler& Component::scheduler() const { return services().Get<Scheduler>(); }
 
-bool Component::isActiveAndEnabled() const { return enableDelivered_ && !destroying_; }
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

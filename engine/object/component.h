@@ -39,7 +39,7 @@ class Component : public Tracked {
   /// Enables or disables this component (OnEnable / OnDisable when its object is active).
   /// Disabling does not stop its routines or delayed calls.
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return enableDelivered_ && !destroying_; }
 
   // --- lifecycle, overridden as needed ---
   virtual void Awake() {}

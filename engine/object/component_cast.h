@@ -1,10 +1,13 @@
 #pragma once
 // dynamic_cast for the component searches, which ask "is this a T?" of every component they
-// pass. The runtime compares type names character by character for every class it rules out, so
-// the answer for each concrete class is remembered (per asked-for type, per thread) and only a
-// component that is a T pays for the cast itself.
+// pass. The runtime compares type names character by character for every class it rules out and
+// walks the class graph for every one it accepts, so the answer for each concrete class is
+// remembered (per asked-for type, per thread): whether it is a T, and how far its T part sits
+// from its Component part. Within one concrete class that distance never changes, so after the
+// first look a search pays for neither.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
@@ -21,12 +24,19 @@ T* ComponentCast(Component* component) {
   struct Answer {
     const std::type_info* concrete = nullptr;
     bool isT = false;
+    std::ptrdiff_t offset = 0;  ///< from the Component part to the T part, in bytes
   };
   thread_local std::array<Answer, 64> answers{};  // a small table indexed by the concrete class
   const std::type_info& concrete = typeid(*component);
   Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(&concrete) >> 4) % answers.size()];
-  if (answer.concrete != &concrete) answer = {&concrete, dynamic_cast<T*>(component) != nullptr};
-  return answer.isT ? dynamic_cast<T*>(component) : nullptr;
+  const auto address = reinterpret_cast<std::uintptr_t>(component);
+  if (answer.concrete != &concrete) {
+    T* cast = dynamic_cast<T*>(component);
+    answer = {&concrete, cast != nullptr,
+              cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(cast) - address) : 0};
+  }
+  if (!answer.isT) return nullptr;
+  return reinterpret_cast<T*>(address + static_cast<std::uintptr_t>(answer.offset));
 }
 
 }  // namespace engine

@@ -238,5 +238,34 @@ TEST_F(SceneTest, SearchesSkipInactiveAndDestroyedObjectsUnlessAskedToIncludeIna
   EXPECT_EQ(hidden.GetComponentInChildren<Recorder>(true)->name(), "Deep");
 }
 
+// A component class with a second interface before its Component part, so that each kind of
+// search answer sits at another address than the component's.
+struct Listener {
+  virtual ~Listener() = default;
+  virtual int heard() const { return 1; }
+};
+struct Body : Component {};
+struct Wheel : Listener, Body {
+  int heard() const override { return 2; }
+};
+
+TEST_F(SceneTest, SearchesAnswerWithTheAddressDynamicCastGivesForTheClassItsBaseAndASecondBase) {
+  Object& car = scene.CreateObject("car");
+  Add(car, "Driver");
+  Wheel& wheel = car.AddComponent<Wheel>();
+  car.AddComponent<Body>();
+  // Twice each: the first look and the remembered answer must agree.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(car.GetComponent<Wheel>(), &wheel);
+    EXPECT_EQ(car.GetComponent<Body>(), static_cast<Body*>(&wheel));
+    ASSERT_EQ(car.GetComponent<Listener>(), static_cast<Listener*>(&wheel));
+    EXPECT_EQ(car.GetComponent<Listener>()->heard(), 2);
+    EXPECT_EQ(car.GetComponents<Body>().size(), 2u);
+    EXPECT_EQ(car.GetComponent<Recorder>()->name(), "Driver");
+    EXPECT_EQ(scene.CreateObject("empty").GetComponent<Wheel>(), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace engine
