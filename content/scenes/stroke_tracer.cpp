@@ -1,25 +1,43 @@
 #include "content/scenes/stroke_tracer.h"
 
+#include <cstring>
+
 #include "engine/object/object.h"
 #include "engine/time/time.h"
 
 namespace game::content {
+namespace {
 
-float StrokeTracer::Length(const std::vector<engine::Vec2>& stroke) {
+std::vector<float> PieceLengths(const std::vector<engine::Vec2>& stroke) {
+  std::vector<float> pieces;
+  for (std::size_t i = 1; i < stroke.size(); ++i) pieces.push_back(glm::length(stroke[i] - stroke[i - 1]));
+  return pieces;
+}
+
+float Total(const std::vector<float>& pieces) {
   float length = 0.0f;
-  for (std::size_t i = 1; i < stroke.size(); ++i) length += glm::length(stroke[i] - stroke[i - 1]);
+  for (const float piece : pieces) length += piece;
   return length;
 }
 
-engine::Vec2 StrokeTracer::PointAlong(const std::vector<engine::Vec2>& stroke, float distance) {
+/// PointAlong with the stroke's piece lengths already measured.
+engine::Vec2 PointAlongPieces(const std::vector<engine::Vec2>& stroke, const std::vector<float>& pieces, float distance) {
   if (stroke.empty()) return engine::Vec2(0.0f);
   float left = distance;
   for (std::size_t i = 1; i < stroke.size(); ++i) {
-    const float piece = glm::length(stroke[i] - stroke[i - 1]);
+    const float piece = pieces[i - 1];
     if (left <= piece && piece > 0.0f) return stroke[i - 1] + (stroke[i] - stroke[i - 1]) * (glm::max(left, 0.0f) / piece);
     left -= piece;
   }
   return stroke.back();
+}
+
+}  // namespace
+
+float StrokeTracer::Length(const std::vector<engine::Vec2>& stroke) { return Total(PieceLengths(stroke)); }
+
+engine::Vec2 StrokeTracer::PointAlong(const std::vector<engine::Vec2>& stroke, float distance) {
+  return PointAlongPieces(stroke, PieceLengths(stroke), distance);
 }
 
 void StrokeTracer::OnEnable() {
@@ -28,33 +46,54 @@ void StrokeTracer::OnEnable() {
 }
 
 void StrokeTracer::Update() {
-  const float length = Length(stroke);
+  Measure();
   travelled_ += services().Get<engine::Time>().deltaTime * speed;
-  if (travelled_ > length + rest * speed) travelled_ = 0.0f;
+  if (travelled_ > length_ + rest * speed) travelled_ = 0.0f;
   Place();
+}
+
+void StrokeTracer::Measure() {
+  if (measuredOnce_ && stroke == measured_) return;
+  measured_ = stroke;
+  pieces_ = PieceLengths(stroke);
+  length_ = Total(pieces_);
+  measuredOnce_ = true;
+  worldKnown_ = false;
+}
+
+const std::vector<engine::Vec3>& StrokeTracer::WorldStroke() {
+  const engine::Object* parent = gameObject().parent();
+  const engine::Mat4 from = parent ? parent->transform().localToWorldMatrix() : engine::Mat4(1.0f);
+  if (worldKnown_ && std::memcmp(&from, &worldFrom_, sizeof from) == 0) return worldStroke_;
+  worldStroke_.clear();
+  for (const engine::Vec2 local : measured_) {
+    worldStroke_.push_back(parent ? parent->transform().TransformPoint({local.x, local.y, 0.0f}) : engine::Vec3(local, 0.0f));
+  }
+  worldFrom_ = from;
+  worldKnown_ = true;
+  return worldStroke_;
 }
 
 void StrokeTracer::Place() {
   if (stroke.empty()) return;
-  const engine::Vec2 at = PointAlong(stroke, travelled_);
+  Measure();
+  const engine::Vec2 at = PointAlongPieces(measured_, pieces_, travelled_);
   engine::Transform& moved = transform();
   moved.SetLocalPosition({at.x, at.y, moved.localPosition().z});
   engine::LineRenderer* line = trail.get();
   if (!line) return;
   // The trail: the stroke's points passed so far, then the hand's own point.
-  const engine::Object* parent = gameObject().parent();
-  auto toWorld = [parent](engine::Vec2 local) {
-    return parent ? parent->transform().TransformPoint({local.x, local.y, 0.0f}) : engine::Vec3(local, 0.0f);
-  };
-  std::vector<engine::Vec3> drawn{toWorld(stroke.front())};
+  const std::vector<engine::Vec3>& world = WorldStroke();
+  drawn_.assign(1, world.front());
   float passed = 0.0f;
-  for (std::size_t i = 1; i < stroke.size(); ++i) {
-    passed += glm::length(stroke[i] - stroke[i - 1]);
+  for (std::size_t i = 1; i < measured_.size(); ++i) {
+    passed += pieces_[i - 1];
     if (passed >= travelled_) break;
-    drawn.push_back(toWorld(stroke[i]));
+    drawn_.push_back(world[i]);
   }
-  drawn.push_back(toWorld(at));
-  line->SetPositions(drawn);
+  const engine::Object* parent = gameObject().parent();
+  drawn_.push_back(parent ? parent->transform().TransformPoint({at.x, at.y, 0.0f}) : engine::Vec3(at, 0.0f));
+  line->SetPositions(drawn_);
 }
 
 }  // namespace game::content

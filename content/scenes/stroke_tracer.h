@@ -3,6 +3,9 @@
 // its last at a steady pace, rests a moment on the last point, and starts again, for as long as
 // it is active. An optional trail (a line renderer) grows behind it, as the line a finger draws,
 // and starts empty on every pass. Points are local positions in the parent's space.
+//
+// The stroke's piece lengths and its points in world space are worked out once and again only
+// when the stroke or the parent's placement changes: a frame of the hand moves a point along.
 
 #include <vector>
 
@@ -30,8 +33,21 @@ class StrokeTracer : public engine::Component {
   static float Length(const std::vector<engine::Vec2>& stroke);
 
  private:
+  /// Measures the stroke again if it changed since it was last measured.
+  void Measure();
+  /// The stroke's points in world space, worked out again if the parent moved.
+  const std::vector<engine::Vec3>& WorldStroke();
   void Place();
+
   float travelled_ = 0.0f;  ///< distance along the stroke of this pass, rest included as distance
+  std::vector<engine::Vec2> measured_;  ///< the stroke that pieces_ and length_ measure
+  std::vector<float> pieces_;           ///< the length of each piece, in order
+  float length_ = 0.0f;
+  bool measuredOnce_ = false;
+  std::vector<engine::Vec3> worldStroke_;  ///< measured_ in world space
+  engine::Mat4 worldFrom_{1.0f};           ///< the parent's placement worldStroke_ was made with
+  bool worldKnown_ = false;                ///< worldStroke_ holds measured_ placed by worldFrom_
+  std::vector<engine::Vec3> drawn_;        ///< the trail's points, kept to reuse its memory
 };
 
 }  // namespace game::content

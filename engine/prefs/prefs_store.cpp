@@ -1,5 +1,6 @@
 #include "engine/prefs/prefs_store.h"
 
+#include <atomic>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -13,9 +14,13 @@ const T* Find(const PrefsMap& values, std::string_view key) {
   return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+std::atomic<std::uint64_t> theLastRevision{0};  ///< shared by every store, so that no two have the same
+
 }  // namespace
 
-PrefsStore::PrefsStore() : clock_(Clock::now) {}
+void PrefsStore::NoteChange() { revision_ = ++theLastRevision; }
+
+PrefsStore::PrefsStore() : clock_(Clock::now) { NoteChange(); }
 
 PrefsStore::PrefsStore(const std::filesystem::path& dataDir, ClockFunction clock, const KeptValues* kept)
     : path_(dataDir / kFileName), kept_(kept), clock_(std::move(clock)) {
@@ -23,6 +28,7 @@ PrefsStore::PrefsStore(const std::filesystem::path& dataDir, ClockFunction clock
   file_ = std::move(opened.file);
   values_ = std::move(opened.values);
   mayReopen_ = opened.mayRetry;
+  NoteChange();
 }
 
 PrefsStore::~PrefsStore() { Flush(); }
@@ -65,7 +71,10 @@ void PrefsStore::Set(std::string_view key, PrefValue value) {
   } else {
     changed = false;  // the file has it already, or will with the pending save
   }
-  if (changed) MarkUnsaved(key);
+  if (changed) {
+    MarkUnsaved(key);
+    NoteChange();
+  }
   Log::Emit("pref", {{"key", key}, {"value", std::move(traced)}});
 }
 
@@ -74,10 +83,12 @@ void PrefsStore::DeleteKey(std::string_view key) {
   if (found == values_.end()) return;
   values_.erase(found);
   MarkUnsaved(key);
+  NoteChange();
 }
 
 void PrefsStore::DeleteAll() {
   values_.clear();
+  NoteChange();
   unsavedKeys_.clear();
   clearOnSave_ = true;
   if (!oldestUnsaved_) oldestUnsaved_ = clock_();
@@ -102,6 +113,7 @@ void PrefsStore::Reopen() {
     }
   }
   values_ = std::move(merged);
+  NoteChange();
   file_ = std::move(opened.file);
   Log::Info("saved store: \"" + path_.string() + "\" can be used again; this run's changes go into it");
 }

@@ -15,6 +15,7 @@
 // of another type replaces the value and its type. Used from the main thread only.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,6 +60,10 @@ class PrefsStore {
   const PrefsMap& All() const { return values_; }
   /// Every key with its value as one JSON object (the listing a headless run ends with).
   nlohmann::json AllAsJson() const;
+  /// A number that changes whenever any value changes (a write of the value already held keeps
+  /// it), never the same for two stores of the process: what was read under one revision still
+  /// holds while the revision stays, so a reader polling every frame can keep its answer.
+  std::uint64_t revision() const { return revision_; }
 
   // Each write is traced as {"ev": "pref", "key": key, "value": value}, even one that changes nothing.
   void SetInt(std::string_view key, int value);
@@ -83,6 +88,8 @@ class PrefsStore {
  private:
   void Set(std::string_view key, PrefValue value);
   void MarkUnsaved(std::string_view key);
+  /// The values changed: a new revision.
+  void NoteChange();
   /// Tries the kept file again; once it opens, its values with this run's changes over them.
   void Reopen();
 
@@ -96,6 +103,7 @@ class PrefsStore {
   bool clearOnSave_ = false;                  ///< DeleteAll since the last save
   std::optional<Clock::time_point> oldestUnsaved_;
   bool lastSaveFailed_ = false;               ///< report a failing file once, not every second
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine

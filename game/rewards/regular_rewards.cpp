@@ -24,7 +24,8 @@ void ShowText(const engine::Handle<engine::Text>& text, bool shown) {
   if (engine::Text* present = text.get()) present->gameObject().SetActive(shown);
 }
 void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
-  if (engine::Text* present = text.get()) present->text = value;
+  engine::Text* present = text.get();
+  if (present && present->text != value) present->text = value;
 }
 bool IsShowing(const engine::Handle<engine::Object>& object) {
   const engine::Object* present = object.get();
@@ -72,11 +73,15 @@ void RegularRewards::OnEnable() {
 }
 
 void RegularRewards::Update() {
+  ReadSaved();
   FirstRewardCheck();
   TimeDifferenceCheck();
-  const std::string shown = FormatTimeLeft(truncatedTimeSpan);
-  SetText(remainingTime, shown);
-  SetText(gameRewardTimer, shown);
+  if (truncatedTimeSpan != shownSpan_ || shownText_.empty()) {
+    shownSpan_ = truncatedTimeSpan;
+    shownText_ = FormatTimeLeft(truncatedTimeSpan);
+  }
+  SetText(remainingTime, shownText_);
+  SetText(gameRewardTimer, shownText_);
   if (!isRewardClaimable || IsShowing(X2rewardButton)) {
     engine::SetActiveIfPresent(getRewardButton, false);
     ShowText(remainingTime, true);
@@ -88,16 +93,28 @@ void RegularRewards::Update() {
   }
 }
 
+void RegularRewards::ReadSaved() {
+  const std::uint64_t revision = PreferenceManager::StoreRevision();
+  if (revision == savedRevision_) return;
+  savedRevision_ = revision;
+  savedRewardStatus_ = PreferenceManager::GetRewardStatus();
+  savedClaim_ = PreferenceManager::GetLastSavedInstant();
+}
+
 void RegularRewards::FirstRewardCheck() {
-  if (PreferenceManager::GetRewardStatus() != 1) return;
+  ReadSaved();
+  if (savedRewardStatus_ != 1) return;
   isRewardClaimable = true;
   ShowReady();
 }
 
 void RegularRewards::TimeDifferenceCheck() {
-  // A saved text that is not a packed time (a damaged save) reads as now: the wait starts over.
-  savedTime = UnpackSavedTime(PreferenceManager::GetLastSavedTime()).value_or(Now());
-  difference = Now() - savedTime;
+  ReadSaved();
+  // A saved text that is not a packed time (a damaged save), or none yet, reads as now: the wait
+  // starts over.
+  const SavedInstant now = Now();
+  savedTime = savedClaim_.value_or(now);
+  difference = now - savedTime;
   if (difference >= kTimeToPass) {
     if (!isRewardClaimable) engine::Log::Info("Reward is ready");  // once, when it becomes ready
     isRewardClaimable = true;

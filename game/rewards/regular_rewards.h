@@ -8,6 +8,8 @@
 // time comes from the engine's clock, which `--now` and a script's `clock +S` drive.
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +88,8 @@ class RegularRewards : public engine::Component {
   void TimeDifferenceCheck();
 
  private:
+  /// Reads the saved reward status and last claim again when the saved store changed.
+  void ReadSaved();
   void LoadRewardedAd(AdsManager::RewardUserDelegate adsManagerMethod,
                       MediationHandler::RewardUserDelegate mediationMethod);
   void GiveItem();
@@ -95,6 +99,12 @@ class RegularRewards : public engine::Component {
   void ShowReady();
   void ReloadGameScene();
   void SetGiftOpen(bool open);
+
+  std::uint64_t savedRevision_ = 0;         ///< of the store when the two below were read (0: never)
+  int savedRewardStatus_ = 0;
+  std::optional<SavedInstant> savedClaim_;  ///< the last claim as saved; none reads as now
+  Ticks shownSpan_{};                       ///< the time left that shownText_ shows
+  std::string shownText_;
 };
 
 }  // namespace game

@@ -85,6 +85,11 @@ std::string PreferenceManager::GetLastSavedTime() {
   return Store().GetString("DailyRewardSavedTime", PackSavedTime(std::chrono::time_point_cast<Ticks>(now)));
 }
 void PreferenceManager::SetLastSavedTime(const std::string& text) { Store().SetString("DailyRewardSavedTime", text); }
+std::optional<SavedInstant> PreferenceManager::GetLastSavedInstant() {
+  return UnpackSavedTime(Store().GetString("DailyRewardSavedTime"));
+}
+
+std::uint64_t PreferenceManager::StoreRevision() { return Store().revision(); }
 
 namespace {
 

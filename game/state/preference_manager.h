@@ -10,12 +10,14 @@
 //   "playerloseN_times" int, default 0   loss counter for the interstitial pacing
 // They are named by the constants below so that every saved key is spelled in one place.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/prefs/prefs_value.h"
+#include "game/state/saved_time.h"
 
 namespace game {
 
@@ -76,10 +78,17 @@ class PreferenceManager {
   /// When the daily-reward timer last started; never written, it reads as "now".
   static std::string GetLastSavedTime();
   static void SetLastSavedTime(const std::string& text);
+  /// The saved text of GetLastSavedTime as an instant; nullopt when it was never written or does
+  /// not parse (both read as "now").
+  static std::optional<SavedInstant> GetLastSavedInstant();
   static int GetRewardStatus();           ///< 1 while the very first daily reward is unclaimed
   static void SetRewardStatus(int value);
   static int GetKeyCount();               ///< treasure keys held, 0 to 3
   static void SetKeyCount(int value);
+
+  /// Changes whenever a saved value does (see engine::PrefsStore::revision): a reader polling
+  /// every frame keeps what it read while this stays.
+  static std::uint64_t StoreRevision();
 
   /// An indexed key: the prefix followed by the index in decimal ("UnlockStatusCar" + 12).
   static std::string IndexedKey(std::string_view prefix, int index);

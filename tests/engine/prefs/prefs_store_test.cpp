@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -156,6 +157,35 @@ TEST(PrefsStore, TracesEveryWriteIncludingOnesThatChangeNothing) {
       {{"ev", "pref"}, {"key", "DailyRewardSavedTime"}, {"value", "-1"}},
   };
   EXPECT_EQ(events, expected);
+}
+
+TEST(PrefsStore, ItsRevisionMovesWithEveryChangeOfAValueAndOnlyThen) {
+  PrefsStore store;
+  store.SetInt("KeyCount", 1);
+  store.SetString("DailyRewardSavedTime", "-1");
+  struct Step {
+    const char* what;
+    std::function<void(PrefsStore&)> act;
+    bool changes;
+  };
+  const std::vector<Step> steps = {
+      {"the same int again", [](PrefsStore& s) { s.SetInt("KeyCount", 1); }, false},
+      {"another int", [](PrefsStore& s) { s.SetInt("KeyCount", 2); }, true},
+      {"the same text again", [](PrefsStore& s) { s.SetString("DailyRewardSavedTime", "-1"); }, false},
+      {"the int's key as a float", [](PrefsStore& s) { s.SetFloat("KeyCount", 2.0f); }, true},
+      {"a new key", [](PrefsStore& s) { s.SetInt("CoinsCount", 10); }, true},
+      {"deleting a missing key", [](PrefsStore& s) { s.DeleteKey("missing"); }, false},
+      {"deleting a key", [](PrefsStore& s) { s.DeleteKey("CoinsCount"); }, true},
+      {"saving", [](PrefsStore& s) { s.Flush(); }, false},
+      {"deleting everything", [](PrefsStore& s) { s.DeleteAll(); }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const std::uint64_t before = store.revision();
+    step.act(store);
+    EXPECT_EQ(store.revision() != before, step.changes);
+  }
+  EXPECT_NE(PrefsStore().revision(), store.revision()) << "a new store never shares a revision";
 }
 
 TEST(PrefsStore, DeletedKeysStayDeletedAfterARestart) {
