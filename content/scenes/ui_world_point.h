@@ -4,7 +4,15 @@
 // object's world position at the point of the level that the main camera shows under the centre
 // of its UI element, from before the first frame (when keys read their landing point) and after
 // every frame, so a coin following it lands on the counter wherever the camera goes.
+//
+// The point is worked out again only when something it comes from changed: the layout of the
+// element and of every element above it, the canvas and the screen, the camera and its placement,
+// and the placement of this object's parent (or the object was moved by something else).
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/math.h"
 #include "engine/object/component.h"
 
 namespace game::content {
@@ -16,6 +24,12 @@ class UiWorldPoint : public engine::Component {
 
  private:
   void Follow();
+  /// Everything the point comes from, as bits, into `inputs`.
+  void ReadInputs(std::vector<std::uint32_t>& inputs) const;
+
+  std::vector<std::uint32_t> followed_;  ///< the inputs the position was last set from
+  std::vector<std::uint32_t> reading_;   ///< this frame's, kept to reuse its memory
+  engine::Vec3 placedAt_{0.0f};          ///< the local position that setting gave
 };
 
 }  // namespace game::content

@@ -15,13 +15,22 @@ constexpr const char* KindName() {
 }
 }  // namespace
 
+Animator::Value* Animator::Find(std::string_view name) {
+  for (auto& [key, value] : parameters_) {
+    if (key == name) return &value;
+  }
+  return nullptr;
+}
+
+const Animator::Value* Animator::Find(std::string_view name) const { return const_cast<Animator*>(this)->Find(name); }
+
 template <class T>
 void Animator::Set(std::string_view name, T value) {
-  const auto at = parameters_.find(name);
-  if (at == parameters_.end()) {
-    parameters_.emplace(std::string(name), value);
-  } else if (std::holds_alternative<T>(at->second)) {
-    at->second = value;
+  Value* at = Find(name);
+  if (!at) {
+    parameters_.emplace_back(std::string(name), value);
+  } else if (std::holds_alternative<T>(*at)) {
+    *at = value;
   } else {
     Log::Error("Animator on '" + gameObject().name() + "': parameter '" + std::string(name) + "' is not " +
                KindName<T>() + "; left as it was");
@@ -30,9 +39,9 @@ void Animator::Set(std::string_view name, T value) {
 
 template <class T>
 T Animator::Get(std::string_view name) const {
-  const auto at = parameters_.find(name);
-  if (at == parameters_.end()) return T{};
-  if (const T* value = std::get_if<T>(&at->second)) return *value;
+  const Value* at = Find(name);
+  if (!at) return T{};
+  if (const T* value = std::get_if<T>(at)) return *value;
   Log::Error("Animator on '" + gameObject().name() + "': parameter '" + std::string(name) + "' is not " +
              KindName<T>());
   return T{};
@@ -44,7 +53,7 @@ void Animator::ResetTrigger(std::string_view name) { Set(name, Trigger{false}); 
 
 bool Animator::GetTrigger(std::string_view name) {
   const bool set = Get<Trigger>(name).set;
-  if (set) parameters_.find(name)->second = Trigger{false};
+  if (set) *Find(name) = Trigger{false};
   return set;
 }
 

@@ -6,10 +6,11 @@
 // when first set; reading one that was never set (or was set with another type) answers the
 // type's default: false, 0 or 0.0. A trigger stays set until it is read once or reset.
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/object/component.h"
 
@@ -49,8 +50,13 @@ class Animator : public Component {
   void Set(std::string_view name, T value);
   template <class T>
   T Get(std::string_view name) const;
+  /// The parameter named `name`, or nullptr when it was never set.
+  Value* Find(std::string_view name);
+  const Value* Find(std::string_view name) const;
 
-  std::map<std::string, Value, std::less<>> parameters_;
+  // A figure has a handful of parameters, set and read every frame: a short list searched in
+  // order costs less than a tree of strings.
+  std::vector<std::pair<std::string, Value>> parameters_;
   std::string state_;
   float stateTime_ = 0.0f;
 };

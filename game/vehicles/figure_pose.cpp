@@ -1,6 +1,7 @@
 #include "game/vehicles/figure_pose.h"
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -34,6 +35,11 @@ engine::Object* DirectChild(const engine::Object& parent, std::string_view name)
     if (parent.child(i).name() == name) return &parent.child(i);
   }
   return nullptr;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 bool ThrownFree(const engine::Object& limb) {
@@ -80,8 +86,12 @@ void FigurePose::LateUpdate() {
   if (!animator) return;
   const FigureClip clip = ClipOf(*animator);
   const int variant = VariantOf(*animator, clip);
-  const std::string state = StateName(clip, variant);
-  if (animator->currentState() != state) animator->Play(state);
+  if (stateName_.empty() || clip != stateClip_ || variant != stateVariant_) {
+    stateClip_ = clip;
+    stateVariant_ = variant;
+    stateName_ = StateName(clip, variant);
+  }
+  if (animator->currentState() != stateName_) animator->Play(stateName_);
   Apply(PoseAt(clip, variant, animator->stateTime()));
 }
 
@@ -101,8 +111,19 @@ void FigurePose::Apply(const LimbPose& pose) {
     at += pose.lift * hop;
     at = feet + Rotate(at - feet, tip);
     angle += tip;
-    object->transform().SetLocalPosition({at, 0.0f});
-    object->transform().SetLocalEulerAngles({0.0f, 0.0f, angle});
+    engine::Transform& placed = object->transform();
+    placed.SetLocalPosition({at, 0.0f});
+    // Most limbs keep their angle from frame to frame (an idle figure only bobs): when the limb
+    // still holds the rotation written for this very angle, writing it again would change
+    // nothing, unless something watches its every write.
+    Written& written = written_[index];
+    const engine::Quat held = placed.localRotation();
+    if (written.known && object->placementWatches() == 0 && SameBits(written.angle, angle) &&
+        SameBits(written.rotation, held)) {
+      continue;
+    }
+    placed.SetLocalEulerAngles({0.0f, 0.0f, angle});
+    written = {true, angle, placed.localRotation()};
   }
 }
 

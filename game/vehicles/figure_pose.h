@@ -11,6 +11,7 @@
 // by the car's break-apart) is left to the physics.
 
 #include <array>
+#include <string>
 
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
@@ -48,9 +49,19 @@ class FigurePose : public engine::Component {
     engine::Vec2 position{0.0f};
     float angle = 0.0f;
   };
+  /// The rotation last written to a limb, for the angle it was made from.
+  struct Written {
+    bool known = false;
+    float angle = 0.0f;
+    engine::Quat rotation{};
+  };
   void Apply(const LimbPose& pose);
 
   std::array<Rest, kLimbCount> rest_;
+  std::array<Written, kLimbCount> written_;
+  FigureClip stateClip_ = FigureClip::Idle;  ///< what stateName_ names
+  int stateVariant_ = 0;
+  std::string stateName_;  ///< the Animator state of the clip shown ("" until the first frame)
 };
 
 }  // namespace game

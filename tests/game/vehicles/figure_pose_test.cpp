@@ -94,5 +94,19 @@ TEST_F(FigurePoseTest, AClipStartsOverWhenItChangesAndALimbOnADynamicBodyIsLeftT
   EXPECT_GT(arm.transform().position().y, 4.0f) << "not pulled back to the shoulder";
 }
 
+TEST_F(FigurePoseTest, ALimbTurnedByAnythingElseIsPosedAgainOnTheNextFrame) {
+  LoadFigure();
+  Run(0.5f);  // idle: the figure bobs, every limb keeps its angle
+  Object& head = *pose_->gameObject().FindChild("Head");
+  const engine::Quat posed = head.transform().localRotation();
+  head.transform().SetLocalEulerAngles({0.0f, 0.0f, 40.0f});
+  Run(kStep);
+  EXPECT_EQ(head.transform().localRotation(), posed);
+
+  animator_->Play("somewhere else");
+  Run(kStep);
+  EXPECT_EQ(animator_->currentState(), "idle") << "the clip asked for is entered again";
+}
+
 }  // namespace
 }  // namespace game::testing
