@@ -42,6 +42,7 @@ engine::Vec2 StrokeTracer::PointAlong(const std::vector<engine::Vec2>& stroke, f
 
 void StrokeTracer::OnEnable() {
   travelled_ = 0.0f;  // each showing starts from the first point
+  Measure();
   Place();
 }
 
@@ -75,8 +76,7 @@ const std::vector<engine::Vec3>& StrokeTracer::WorldStroke() {
 }
 
 void StrokeTracer::Place() {
-  if (stroke.empty()) return;
-  Measure();
+  if (measured_.empty()) return;
   const engine::Vec2 at = PointAlongPieces(measured_, pieces_, travelled_);
   engine::Transform& moved = transform();
   moved.SetLocalPosition({at.x, at.y, moved.localPosition().z});

@@ -37,6 +37,7 @@ class StrokeTracer : public engine::Component {
   void Measure();
   /// The stroke's points in world space, worked out again if the parent moved.
   const std::vector<engine::Vec3>& WorldStroke();
+  /// Moves the hand and its trail to travelled_ along the stroke as last measured.
   void Place();
 
   float travelled_ = 0.0f;  ///< distance along the stroke of this pass, rest included as distance

@@ -11,12 +11,31 @@
 namespace game::content {
 namespace {
 
-/// Appends values bit for bit: a key that differs whenever any of them does.
+/// Reads values bit for bit against the ones read last time: `changed` tells whether any
+/// differs, and the list then holds the new ones. A frame where nothing changed writes nothing.
 class Inputs {
  public:
-  explicit Inputs(std::vector<std::uint32_t>& bits) : bits_(bits) { bits_.clear(); }
-  void Add(float value) { bits_.push_back(std::bit_cast<std::uint32_t>(value)); }
-  void Add(int value) { bits_.push_back(static_cast<std::uint32_t>(value)); }
+  explicit Inputs(std::vector<std::uint32_t>& bits) : bits_(bits) {}
+  ~Inputs() {
+    if (next_ != bits_.size()) {
+      bits_.resize(next_);
+      changed_ = true;
+    }
+  }
+  bool changed() const { return changed_ || next_ != bits_.size(); }
+
+  void Add(std::uint32_t value) {
+    if (next_ < bits_.size() && bits_[next_] == value) {
+      ++next_;
+      return;
+    }
+    bits_.resize(next_);
+    bits_.push_back(value);
+    ++next_;
+    changed_ = true;
+  }
+  void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
+  void Add(int value) { Add(static_cast<std::uint32_t>(value)); }
   void Add(engine::Vec2 value) {
     Add(value.x);
     Add(value.y);
@@ -36,19 +55,21 @@ class Inputs {
     }
   }
   void Add(const void* address) {
-    const auto bits = reinterpret_cast<std::uintptr_t>(address);
-    bits_.push_back(static_cast<std::uint32_t>(bits));
-    bits_.push_back(static_cast<std::uint32_t>(static_cast<std::uint64_t>(bits) >> 32));
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address));
+    Add(static_cast<std::uint32_t>(bits));
+    Add(static_cast<std::uint32_t>(bits >> 32));
   }
 
  private:
   std::vector<std::uint32_t>& bits_;
+  std::size_t next_ = 0;
+  bool changed_ = false;
 };
 
 }  // namespace
 
-void UiWorldPoint::ReadInputs(std::vector<std::uint32_t>& bits) const {
-  Inputs inputs(bits);
+bool UiWorldPoint::InputsChanged() {
+  Inputs inputs(followed_);
   // The element's screen rectangle: each element's layout and scale up to the top, the canvases
   // and the screen they scale to (turns do not move a rectangle's centre on the screen).
   for (const engine::Object* at = &gameObject(); at; at = at->parent()) {
@@ -84,23 +105,19 @@ void UiWorldPoint::ReadInputs(std::vector<std::uint32_t>& bits) const {
     inputs.Add(camera->transform().rotation());
   }
   if (const engine::Transform* parent = transform().parent()) inputs.Add(parent->localToWorldMatrix());
+  return inputs.changed();
 }
 
 void UiWorldPoint::Follow() {
-  ReadInputs(reading_);
+  const bool changed = InputsChanged();
+  // Placed again also when something else moved this object, and whenever its writes are watched.
   const engine::Vec3 held = transform().localPosition();
-  // Set again when anything changed, when something else moved this object, and whenever its
-  // writes are watched.
-  if (reading_ == followed_ && std::memcmp(&held, &placedAt_, sizeof held) == 0 && gameObject().placementWatches() == 0) {
-    return;
-  }
-  followed_.swap(reading_);
+  const bool moved = std::memcmp(&held, &placedAt_, sizeof held) != 0;
+  if (placed_ && !changed && !moved && gameObject().placementWatches() == 0) return;
   const auto* element = GetComponent<engine::RectTransform>();
   const engine::Camera* camera = engine::Camera::main();
-  if (!element || !camera) {
-    followed_.clear();  // nothing was placed: look again next time
-    return;
-  }
+  placed_ = element && camera;
+  if (!placed_) return;
   const engine::Vec2 centre = element->screenRect().center();
   // Screen points sit in front of the camera by their z: this one lands on the level's plane.
   const float depth = -camera->transform().position().z;

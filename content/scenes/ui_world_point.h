@@ -24,11 +24,11 @@ class UiWorldPoint : public engine::Component {
 
  private:
   void Follow();
-  /// Everything the point comes from, as bits, into `inputs`.
-  void ReadInputs(std::vector<std::uint32_t>& inputs) const;
+  /// Reads everything the point comes from into followed_; true when any of it changed.
+  bool InputsChanged();
 
-  std::vector<std::uint32_t> followed_;  ///< the inputs the position was last set from
-  std::vector<std::uint32_t> reading_;   ///< this frame's, kept to reuse its memory
+  std::vector<std::uint32_t> followed_;  ///< the inputs last read, as bits
+  bool placed_ = false;                  ///< the position was set from them
   engine::Vec3 placedAt_{0.0f};          ///< the local position that setting gave
 };
 

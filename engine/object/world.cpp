@@ -1,6 +1,7 @@
 #include "engine/object/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -35,12 +36,16 @@ void World::NoteGone(Component& component) {
   componentsGone_ = true;
 }
 
-const World::Registry& World::RegistryFor(std::type_index kind, bool (*accepts)(const Component&)) const {
-  for (const auto& registry : registries_) {
-    if (registry->kind == kind) return *registry;
-  }
+std::size_t World::NextRegistryKind() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+const World::Registry& World::StartRegistry(std::size_t kind, bool (*accepts)(const Component&)) const {
   if (registries_.size() == 32) throw std::logic_error("World: more kinds of registry than a component can note");
-  auto& registry = *registries_.emplace_back(std::make_unique<Registry>(Registry{kind, accepts, {}}));
+  auto& registry = *registries_.emplace_back(std::make_unique<Registry>(Registry{accepts, {}}));
+  if (registryOfKind_.size() <= kind) registryOfKind_.resize(kind + 1, nullptr);
+  registryOfKind_[kind] = &registry;
   const auto bit = 1u << (registries_.size() - 1);
   for (const auto& handle : components_) {
     Component* component = handle.get();

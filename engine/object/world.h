@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -70,13 +69,21 @@ class World {
   /// enabled (FindObjectsOfType without the walk). The first call for a kind starts its registry.
   template <class T>
   std::vector<T*> Enabled() const {
-    const Registry& registry = RegistryFor(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    const Registry& registry = RegistryOf<T>();
     std::vector<T*> found;
     found.reserve(registry.members.size());
     for (Component* member : registry.members) {
       if (member->isActiveAndEnabled()) found.push_back(static_cast<T*>(member));
     }
     return found;
+  }
+  /// Calls `call` on each of Enabled<T>() without making the list; `call` must not enable or
+  /// disable components.
+  template <class T, class Call>
+  void ForEachEnabled(const Call& call) const {
+    for (Component* member : RegistryOf<T>().members) {
+      if (member->isActiveAndEnabled()) call(*static_cast<T*>(member));
+    }
   }
   /// The watched objects whose placement, parent or layer changed since the last call (see
   /// Object::AddPlacementWatch), in the order they first changed; each is noted afresh after.
@@ -94,10 +101,22 @@ class World {
   friend void Destroy(Component&);
 
   struct Registry {
-    std::type_index kind;
     bool (*accepts)(const Component&);
     std::vector<Component*> members;  ///< enabled on active objects; leave on disable
   };
+  /// A number for each kind of registry, the same in every world, handed out on first use.
+  static std::size_t NextRegistryKind();
+  template <class T>
+  static std::size_t RegistryKind() {
+    static const std::size_t kind = NextRegistryKind();
+    return kind;
+  }
+  template <class T>
+  const Registry& RegistryOf() const {
+    const std::size_t kind = RegistryKind<T>();
+    if (kind < registryOfKind_.size() && registryOfKind_[kind]) return *registryOfKind_[kind];
+    return StartRegistry(kind, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+  }
 
   void Register(Component& component);
   /// The component was enabled on an active object, or stopped being.
@@ -105,7 +124,8 @@ class World {
   void NoteDisabled(Component& component);
   /// A component is being deleted: per-frame lists drop it at the next flush.
   void NoteGone(Component& component);
-  const Registry& RegistryFor(std::type_index kind, bool (*accepts)(const Component&)) const;
+  /// The registry of a kind not asked for before, filled with what is enabled now.
+  const Registry& StartRegistry(std::size_t kind, bool (*accepts)(const Component&)) const;
   /// Indices from the scene list down to the component, for ComesBefore.
   std::vector<int> PathOf(const Component& component) const;
   void AddScene(Scene& scene) { scenes_.push_back(&scene); }
@@ -125,7 +145,8 @@ class World {
   std::vector<Handle<Component>> updaters_;       ///< those overriding Update
   std::vector<Handle<Component>> lateUpdaters_;   ///< those overriding LateUpdate
   bool componentsGone_ = false;  ///< the lists above may hold stale handles
-  mutable std::vector<std::unique_ptr<Registry>> registries_;
+  mutable std::vector<std::unique_ptr<Registry>> registries_;  ///< in the order they started
+  mutable std::vector<Registry*> registryOfKind_;              ///< by RegistryKind, null where none
   std::vector<Handle<Component>> awaitingStart_;
   std::vector<Handle<Object>> doomedObjects_;
   std::vector<Handle<Component>> doomedComponents_;

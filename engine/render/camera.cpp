@@ -12,10 +12,10 @@ Camera* Camera::main() {
   if (!engine) return nullptr;
   const World& world = engine->world();
   Camera* first = nullptr;
-  for (Camera* camera : world.Enabled<Camera>()) {
-    if (!camera->gameObject().CompareTag("MainCamera")) continue;
-    if (!first || world.ComesBefore(*camera, *first)) first = camera;
-  }
+  world.ForEachEnabled<Camera>([&](Camera& camera) {
+    if (!camera.gameObject().CompareTag("MainCamera")) return;
+    if (!first || world.ComesBefore(camera, *first)) first = &camera;
+  });
   return first;
 }
 

@@ -18,12 +18,12 @@
 namespace game {
 namespace {
 
-constexpr const char* kReady = "Ready";
+constexpr std::string_view kReady = "Ready";
 
 void ShowText(const engine::Handle<engine::Text>& text, bool shown) {
   if (engine::Text* present = text.get()) present->gameObject().SetActive(shown);
 }
-void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+void SetText(const engine::Handle<engine::Text>& text, std::string_view value) {
   engine::Text* present = text.get();
   if (present && present->text != value) present->text = value;
 }
@@ -73,7 +73,6 @@ void RegularRewards::OnEnable() {
 }
 
 void RegularRewards::Update() {
-  ReadSaved();
   FirstRewardCheck();
   TimeDifferenceCheck();
   if (truncatedTimeSpan != shownSpan_ || shownText_.empty()) {

@@ -115,13 +115,10 @@ void FigurePose::Apply(const LimbPose& pose) {
     placed.SetLocalPosition({at, 0.0f});
     // Most limbs keep their angle from frame to frame (an idle figure only bobs): when the limb
     // still holds the rotation written for this very angle, writing it again would change
-    // nothing, unless something watches its every write.
+    // nothing (a watcher of the limb's writes has heard of this one from the position's).
     Written& written = written_[index];
     const engine::Quat held = placed.localRotation();
-    if (written.known && object->placementWatches() == 0 && SameBits(written.angle, angle) &&
-        SameBits(written.rotation, held)) {
-      continue;
-    }
+    if (written.known && SameBits(written.angle, angle) && SameBits(written.rotation, held)) continue;
     placed.SetLocalEulerAngles({0.0f, 0.0f, angle});
     written = {true, angle, placed.localRotation()};
   }
