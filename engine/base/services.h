@@ -1,7 +1,12 @@
 #pragma once
 // The engine's services (time, scheduler, physics world, store, clock, random, outside services)
 // kept by type, so that each can be reached from any component and replaced in tests.
+//
+// Components look services up every frame: each type gets a number on its first lookup, and a
+// registry answers by that number from a table before it searches its list.
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,7 +23,10 @@ class ServiceRegistry {
   ServiceRegistry& operator=(const ServiceRegistry&) = delete;
   /// Services go in the reverse order of their first registration.
   ~ServiceRegistry() {
-    while (!entries_.empty()) entries_.pop_back();
+    while (!entries_.empty()) {
+      byKind_.clear();  // a service going may look up the others, never itself
+      entries_.pop_back();
+    }
   }
 
   /// Registers (or replaces) the service of type T; returns it.
@@ -27,7 +35,9 @@ class ServiceRegistry {
     T& result = *service;
     for (auto& entry : entries_) {
       if (entry.type == typeid(T)) {
+        byKind_.clear();
         entry.holder = std::shared_ptr<void>(std::move(service));
+        byKind_.clear();
         return result;
       }
     }
@@ -42,21 +52,34 @@ class ServiceRegistry {
   /// Destroys the service of type T, if any.
   template <class T>
   void Remove() {
+    byKind_.clear();
     std::erase_if(entries_, [](const Entry& entry) { return entry.type == typeid(T); });
+    byKind_.clear();
   }
 
   /// The service of type T, or nullptr when none is registered.
   template <class T>
   T* Find() const {
-    // Most lookups are per frame: the same type_info object is found by address first, since
-    // comparing two different ones compares their names.
+    const std::size_t kind = KindOf<T>();
+    if (kind < byKind_.size() && byKind_[kind]) return static_cast<T*>(byKind_[kind]);
+    // The same type_info object is found by address first, since comparing two different ones
+    // compares their names.
+    void* found = nullptr;
     for (const auto& entry : entries_) {
-      if (entry.info == &typeid(T)) return static_cast<T*>(entry.holder.get());
+      if (entry.info == &typeid(T)) {
+        found = entry.holder.get();
+        break;
+      }
     }
     for (const auto& entry : entries_) {
-      if (entry.type == typeid(T)) return static_cast<T*>(entry.holder.get());
+      if (found) break;
+      if (entry.type == typeid(T)) found = entry.holder.get();
     }
-    return nullptr;
+    if (found) {
+      if (byKind_.size() <= kind) byKind_.resize(kind + 1, nullptr);
+      byKind_[kind] = found;
+    }
+    return static_cast<T*>(found);
   }
   /// The service of type T; it must be registered.
   template <class T>
@@ -67,12 +90,25 @@ class ServiceRegistry {
   }
 
  private:
+  static std::size_t NextKind() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+  }
+  /// The number of type T, the same for every registry of the process.
+  template <class T>
+  static std::size_t KindOf() {
+    static const std::size_t kind = NextKind();
+    return kind;
+  }
+
   struct Entry {
     std::type_index type;
     const std::type_info* info;  ///< the type_info the service was registered with
     std::shared_ptr<void> holder;
   };
   std::vector<Entry> entries_;
+  /// Services found so far, by KindOf; forgotten whenever one is replaced or removed.
+  mutable std::vector<void*> byKind_;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "game/state/constants.h"
 #include "game/state/game_scene.h"
 #include "game/state/preference_manager.h"
+#include "game/state/shown_text.h"
 #include "game/vehicles/car_controller_db.h"
 #include "game/vehicles/other_cars_controller.h"
 
@@ -96,10 +97,8 @@ void Game_scneManager::CheckMaxLevel() {
 
 void Game_scneManager::CoinTextUpdate() {
   const int saved = PreferenceManager::GetCoinsCount();
-  if (engine::Text* text = coinText.get()) text->text = std::to_string(saved);
-  if (engine::Text* text = tempCoinText.get()) {
-    text->text = std::to_string(PreferenceManager::CoinsWith(Constants::coinsCollected));
-  }
+  WriteNumber(coinText.get(), saved);
+  WriteNumber(tempCoinText.get(), PreferenceManager::CoinsWith(Constants::coinsCollected));
 }
 
 engine::Routine Game_scneManager::StaticCars() {

@@ -1,6 +1,7 @@
 #include "game/presentation/auto_rotate.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/object/object.h"
 #include "engine/time/time.h"
@@ -8,16 +9,27 @@
 
 namespace game {
 
-void RotateBy(engine::Transform& transform, engine::Vec3 degrees, Space space) {
+void RotateBy(engine::Transform& transform, engine::Quat turn, Space space) {
   if (space == Space::Self) {
-    transform.Rotate(degrees);
+    transform.SetLocalRotation(transform.localRotation() * turn);  // as Transform::Rotate turns
   } else {
-    transform.SetRotation(engine::EulerDegrees(degrees) * transform.rotation());
+    transform.SetRotation(turn * transform.rotation());
   }
 }
 
+void RotateBy(engine::Transform& transform, engine::Vec3 degrees, Space space) {
+  RotateBy(transform, engine::EulerDegrees(degrees), space);
+}
+
 void AutoRotate::Update() {
-  RotateBy(transform(), RotationSpeed * services().Get<engine::Time>().deltaTime, RotationSpace);
+  // Frames of one length turn by the same step: its rotation is made once.
+  const engine::Vec3 step = RotationSpeed * services().Get<engine::Time>().deltaTime;
+  if (!turnKnown_ || std::memcmp(&step, &turnStep_, sizeof step) != 0) {
+    turnStep_ = step;
+    turn_ = engine::EulerDegrees(step);
+    turnKnown_ = true;
+  }
+  RotateBy(transform(), turn_, RotationSpace);
 }
 
 void AutoRotateWithDelay::Start() {

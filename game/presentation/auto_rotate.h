@@ -24,6 +24,11 @@ class AutoRotate : public engine::Component {
 
   /// Turns by RotationSpeed × the frame's time.
   void Update() override;
+
+ private:
+  engine::Vec3 turnStep_{0.0f};  ///< the step in degrees that turn_ turns by
+  engine::Quat turn_{};
+  bool turnKnown_ = false;
 };
 
 class AutoRotateWithDelay : public engine::Component {
@@ -78,5 +83,7 @@ class RotateLoop : public engine::Component {
 
 /// Turns `transform` by `degrees` about its own axes or the world's.
 void RotateBy(engine::Transform& transform, engine::Vec3 degrees, Space space);
+/// The same turn, given as a rotation.
+void RotateBy(engine::Transform& transform, engine::Quat turn, Space space);
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/state/constants.h"
 #include "game/state/game_scene.h"
 #include "game/state/preference_manager.h"
+#include "game/state/shown_text.h"
 
 namespace game {
 namespace {
@@ -23,10 +24,7 @@ constexpr std::string_view kReady = "Ready";
 void ShowText(const engine::Handle<engine::Text>& text, bool shown) {
   if (engine::Text* present = text.get()) present->gameObject().SetActive(shown);
 }
-void SetText(const engine::Handle<engine::Text>& text, std::string_view value) {
-  engine::Text* present = text.get();
-  if (present && present->text != value) present->text = value;
-}
+void SetText(const engine::Handle<engine::Text>& text, std::string_view value) { WriteText(text.get(), value); }
 bool IsShowing(const engine::Handle<engine::Object>& object) {
   const engine::Object* present = object.get();
   return present && present->activeSelf();

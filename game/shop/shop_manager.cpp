@@ -8,6 +8,7 @@
 #include "game/state/game_scene.h"
 #include "game/state/level_flow.h"
 #include "game/state/preference_manager.h"
+#include "game/state/shown_text.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,7 @@ void ShopManager::Start() { engine::SetActiveIfPresent(newUnlock, false); }
 void ShopManager::Update() { CoinsTextUpdate(); }
 
 void ShopManager::CoinsTextUpdate() {
-  if (engine::Text* text = coinsText.get()) text->text = std::to_string(PreferenceManager::GetCoinsCount());
+  WriteNumber(coinsText.get(), PreferenceManager::GetCoinsCount());
 }
 
 void ShopManager::OpenShops() {

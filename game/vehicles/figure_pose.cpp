@@ -115,7 +115,7 @@ void FigurePose::Apply(const LimbPose& pose) {
     placed.SetLocalPosition({at, 0.0f});
     // Most limbs keep their angle from frame to frame (an idle figure only bobs): when the limb
     // still holds the rotation written for this very angle, writing it again would change
-    // nothing (a watcher of the limb's writes has heard of this one from the position's).
+    // nothing, and a write that changes nothing tells no watcher either.
     Written& written = written_[index];
     const engine::Quat held = placed.localRotation();
     if (written.known && SameBits(written.angle, angle) && SameBits(written.rotation, held)) continue;

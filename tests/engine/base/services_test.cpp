@@ -43,5 +43,33 @@ TEST(ServiceRegistry, DestroysServicesNewestFirst) {
   EXPECT_EQ(log, (std::vector<std::string>{"second", "first"}));
 }
 
+/// Looks up the other services when it goes, as an engine part tearing down does.
+struct Looker {
+  Looker(const ServiceRegistry& services, std::vector<std::string>& log) : services(services), log(log) {}
+  ~Looker() {
+    log.push_back(services.Find<Clock>() ? "clock still there" : "clock gone");
+    log.push_back(services.Find<First>() ? "first still there" : "first gone");
+  }
+  const ServiceRegistry& services;
+  std::vector<std::string>& log;
+};
+
+TEST(ServiceRegistry, EachRegistryAnswersForItselfAndNeverWithAServiceAlreadyGone) {
+  std::vector<std::string> log;
+  {
+    ServiceRegistry services;
+    ServiceRegistry other;
+    other.Emplace<Clock>(3);
+    services.Emplace<Clock>(1);
+    services.Emplace<Looker>(services, log);  // goes after First, before Clock
+    services.Emplace<First>(log, "first");
+    EXPECT_EQ(services.Get<Clock>().now, 1);
+    EXPECT_EQ(other.Get<Clock>().now, 3);
+    EXPECT_EQ(other.Find<First>(), nullptr);
+    ASSERT_NE(services.Find<First>(), nullptr);  // remembered now
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "clock still there", "first gone"}));
+}
+
 }  // namespace
 }  // namespace engine
