@@ -24,8 +24,9 @@ class Inputs {
   }
   bool changed() const { return changed_ || next_ != bits_.size(); }
 
-  void Add(std::uint32_t value) {
-    if (next_ < bits_.size() && bits_[next_] == value) {
+  // Called some seventy times a frame: kept inline, so that a value that matches costs a compare.
+  [[gnu::always_inline]] void Add(std::uint32_t value) {
+    if (next_ < bits_.size() && bits_[next_] == value) [[likely]] {
       ++next_;
       return;
     }
