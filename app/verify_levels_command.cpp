@@ -110,7 +110,7 @@ unsigned SeedOf(const std::string& key) {
 }
 
 /// A player copies the hint by hand, never exactly: moved a little each way, begun or ended a
-/// little early or late, trembling.
+/// little early or late, trembling, drifting to and fro across it.
 std::vector<Copy> CopiesByHand(const engine::GameDescription& game, const VerifyOptions& options, int level) {
   std::vector<Copy> copies;
   const auto copy = [&](std::ostringstream& how, std::function<Stroke(Stroke)> change) {
@@ -147,6 +147,9 @@ std::vector<Copy> CopiesByHand(const engine::GameDescription& game, const Verify
     how << "trembling by " << options.tremble;
     const unsigned seed = SeedOf(game.LevelKey(level));
     copy(how, [amplitude, seed](Stroke stroke) { return Trembling(std::move(stroke), amplitude, seed); });
+    std::ostringstream drifting;
+    drifting << "wobbling by " << options.tremble;
+    copy(drifting, [amplitude, seed](Stroke stroke) { return Wobbling(std::move(stroke), amplitude, seed); });
   }
   return copies;
 }
@@ -334,7 +337,8 @@ CLI::App& AddVerifyLevelsCommand(CLI::App& app, VerifyOptions& options) {
       ->capture_default_str();
   verify
       .add_option("--tremble", options.tremble,
-                  "How far a trembling hand jitters every point of the hint stroke, which must still win (0: not checked)")
+                  "How far a trembling hand jitters every point of the hint stroke, and a drifting hand carries it to and "
+                  "fro across it; both copies must still win (0: not checked)")
       ->type_name("UNITS")
       ->check(CLI::Range(0.0, 1.0))
       ->capture_default_str();
@@ -342,8 +346,9 @@ CLI::App& AddVerifyLevelsCommand(CLI::App& app, VerifyOptions& options) {
       ->type_name("N")
       ->check(CLI::Range(1, 1024));
   verify.add_flag("--lazy", options.lazy,
-                  "Instead: fail the levels won by a stroke drawn without reading them (flat from the car, the same "
-                  "lower, straight to the flag, flat at the flag's height, one big arch), unless the level allows it");
+                  "Instead: fail the levels won by a stroke drawn without reading them (flat from the car, lower, to "
+                  "the screen's edge or higher; straight to, past or over the flag; flat at the flag's height; a low, "
+                  "a high and a big arch), unless the level allows it");
   return verify;
 }
 

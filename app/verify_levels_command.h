@@ -26,7 +26,7 @@ struct VerifyOptions {
   double seconds = 12.0;    ///< game seconds of each attempt
   double tolerance = 0.3;   ///< the hint moved this far up, down, left or right must still win (0: unchecked)
   double reach = 0.5;       ///< the hint this much shorter or longer at either end must still win (0: unchecked)
-  double tremble = 0.1;     ///< the hint with every point jittered this far must still win (0: unchecked)
+  double tremble = 0.1;     ///< the hint with every point jittered, or slowly wobbled, this far must still win (0: unchecked)
   bool lazy = false;        ///< instead: a level fails when a lazy stroke it does not allow wins it (see LazyStrokes)
   std::optional<int> jobs = std::nullopt;  ///< levels checked at once, each in a process of its own (default: one per core)
   bool progress = false;    ///< keep a "k of n levels checked" line on the error stream

@@ -84,7 +84,10 @@ struct LevelObject {
 /// The strokes a player draws without reading a level (`inkroad verify-levels --lazy` draws them),
 /// by the names a level file uses to let one of them win it.
 inline const std::vector<std::string>& LazyStrokeNames() {
-  static const std::vector<std::string> names = {"flat", "flat lower", "car to flag", "flat at the flag", "arch"};
+  static const std::vector<std::string> names = {
+      "flat",           "flat lower",         "car to flag",      "flat at the flag",
+      "arch",           "flat to the edge",   "flat one lower",   "ramp over the flag",
+      "ramp to the flag", "low arch",         "high arch",        "flat high"};
   return names;
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 namespace app {
 namespace {
@@ -60,27 +63,70 @@ TEST(HandStrokes, ATremblingHandStaysNearTheStrokeAndRepeatsForTheSameSeed) {
   EXPECT_NE(Trembling(line, 0.1f, 8), shaken);
 }
 
-TEST(HandStrokes, LazyStrokesRunFromInFrontOfTheCarToTheFlagEitherWay) {
-  for (const float side : {1.0f, -1.0f}) {
-    const engine::Vec2 car(0, 1.5f);
-    const engine::Vec2 flag(10 * side, -4);
-    const std::vector<LazyStroke> strokes = LazyStrokes(car, flag);
-    ASSERT_EQ(strokes.size(), 5u);
-    for (const LazyStroke& stroke : strokes) {
-      SCOPED_TRACE(stroke.name);
-      EXPECT_NEAR(stroke.points.front().x, 2.5f * side, 1e-4);
-      EXPECT_NEAR(stroke.points.back().x, flag.x, 1e-4);
-      for (std::size_t i = 1; i < stroke.points.size(); ++i) {
-        EXPECT_LE(glm::distance(stroke.points[i - 1], stroke.points[i]), 0.6f) << "a hand moves smoothly";
-      }
+TEST(HandStrokes, AWobblingHandDriftsSmoothlyAcrossTheStrokeAndRepeatsForTheSameSeed) {
+  Stroke line;
+  for (int i = 0; i <= 40; ++i) line.push_back({i * 0.25f, 2.0f});
+  const Stroke drifted = Wobbling(line, 0.1f, 7);
+  ASSERT_EQ(drifted.size(), line.size());
+  float widest = 0.0f;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    EXPECT_FLOAT_EQ(drifted[i].x, line[i].x) << "a level line drifts up and down, not along itself";
+    EXPECT_LE(std::abs(drifted[i].y - line[i].y), 0.1f + 1e-6f);
+    widest = std::max(widest, std::abs(drifted[i].y - line[i].y));
+    if (i > 0) {
+      EXPECT_LT(std::abs(drifted[i].y - drifted[i - 1].y), 0.03f) << "slow waves, no jitter, at " << i;
     }
-    EXPECT_EQ(strokes[0].points.back().y, strokes[0].points.front().y) << "flat";
-    EXPECT_NEAR(strokes[1].points.front().y, strokes[0].points.front().y - 1.5f, 1e-4) << "lower";
-    EXPECT_NEAR(strokes[2].points.back().y, flag.y + 0.2f, 1e-4) << "to the flag's foot";
-    EXPECT_EQ(strokes[3].points.front().y, flag.y + 0.2f) << "flat at the flag";
-    float top = -100;
-    for (const engine::Vec2& point : strokes[4].points) top = std::max(top, point.y);
-    EXPECT_NEAR(top, 0.2f + 6.0f, 0.2f) << "the arch rises over the higher end";
+  }
+  EXPECT_GT(widest, 0.07f) << "the drift reaches about its amplitude";
+  ExpectNear(Wobbling(line, 0.1f, 7), drifted);
+  EXPECT_NE(Wobbling(line, 0.1f, 8), drifted);
+  const Stroke dot = {{1, 1}, {1, 1}};
+  EXPECT_EQ(Wobbling(dot, 0.1f, 7), dot) << "a stroke going nowhere has nothing to drift across";
+}
+
+struct LazyCase {
+  const char* name;
+  engine::Vec2 start, end;  ///< for the car at (0, 1.5) and the flag at (10, -4), mirrored on the left
+  float rise;               ///< how far the stroke rises over the straight line between its ends
+};
+
+TEST(HandStrokes, LazyStrokesRunFromInFrontOfTheCarTowardsTheFlagEitherWay) {
+  const LazyCase cases[] = {
+      {"flat", {2.5f, 0.2f}, {10, 0.2f}, 0},
+      {"flat lower", {2.5f, -1.3f}, {10, -1.3f}, 0},
+      {"car to flag", {2.5f, 0.2f}, {10, -3.8f}, 0},
+      {"flat at the flag", {2.5f, -3.8f}, {10, -3.8f}, 0},
+      {"arch", {2.5f, 0.2f}, {10, -3.8f}, 8},  // 6 over the higher end
+      {"flat to the edge", {2, 0.2f}, {15, 0.2f}, 0},
+      {"flat one lower", {2, -0.8f}, {10, -0.8f}, 0},
+      {"ramp over the flag", {2, 0.2f}, {10, 0}, 0},
+      {"ramp to the flag", {2, 0.2f}, {10.5f, -3.8f}, 0},
+      {"low arch", {2, 0.2f}, {10, -3.7f}, 3},
+      {"high arch", {2, 0.2f}, {10, -3.7f}, 7},
+      {"flat high", {2, 2.2f}, {15, 2.2f}, 0},
+  };
+  for (const float side : {1.0f, -1.0f}) {
+    const std::vector<LazyStroke> strokes = LazyStrokes({0, 1.5f}, {10 * side, -4});
+    ASSERT_EQ(strokes.size(), std::size(cases));
+    for (std::size_t c = 0; c < strokes.size(); ++c) {
+      const LazyStroke& stroke = strokes[c];
+      const LazyCase& expected = cases[c];
+      SCOPED_TRACE(std::string(expected.name) + (side > 0 ? " rightwards" : " leftwards"));
+      EXPECT_EQ(stroke.name, expected.name);
+      const engine::Vec2 mirror(side, 1);
+      EXPECT_NEAR(glm::distance(stroke.points.front(), expected.start * mirror), 0.0f, 1e-4);
+      EXPECT_NEAR(glm::distance(stroke.points.back(), expected.end * mirror), 0.0f, 1e-4);
+      float rise = -100;
+      for (std::size_t i = 0; i < stroke.points.size(); ++i) {
+        const engine::Vec2 point = stroke.points[i];
+        const float t = (point.x - stroke.points.front().x) / (stroke.points.back().x - stroke.points.front().x);
+        rise = std::max(rise, point.y - glm::mix(stroke.points.front().y, stroke.points.back().y, t));
+        if (i > 0) {
+          EXPECT_LE(glm::distance(stroke.points[i - 1], point), 0.6f) << "a hand moves smoothly";
+        }
+      }
+      EXPECT_NEAR(rise, expected.rise, 0.1f);
+    }
   }
 }
 

@@ -147,12 +147,13 @@ TEST(VerifyLevels, AHandTremblesAlikeForTheSameLevelWhateverItsNumber) {
   const auto trembledStart = [&](int level) {
     Flag::strokeStarts.clear();
     Verify(game, {.to = 4, .tolerance = 0.0, .reach = 0.0, .tremble = 0.2, .jobs = 1});
-    return Flag::strokeStarts.at(level).back();  // the exact hint first, then its trembling copy
+    return Flag::strokeStarts.at(level).at(1);  // the exact hint first, then its trembling copy
   };
   const engine::Vec2 level4 = trembledStart(4);
   EXPECT_GT(glm::distance(trembledStart(1), level4), 1e-3f);
   game.keyOfLevel1 = "4";
   EXPECT_LT(glm::distance(trembledStart(1), level4), 1e-3f) << "the tremble follows the level, not its place";
+  EXPECT_EQ(Flag::strokeStarts.at(1).size(), 3u) << "the exact hint, a trembling and a wobbling copy";
 }
 
 TEST(VerifyLevels, LazyStrokesFailTheLevelsTheyWin) {
@@ -163,11 +164,14 @@ TEST(VerifyLevels, LazyStrokesFailTheLevelsTheyWin) {
   const Report report = Verify(game, lazy);
   EXPECT_EQ(report.exitCode, 1) << report.errors;
   EXPECT_EQ(report.out,
-            "level 1: FAIL: it is won by the lazy stroke flat, flat lower, car to flag, flat at the flag, arch\n"
-            "level 2: FAIL: it is won by the lazy stroke flat, flat lower, car to flag, flat at the flag, arch\n"
+            "level 1: FAIL: it is won by the lazy stroke flat, flat lower, car to flag, flat at the flag, arch, flat to the edge, flat one lower, "
+            "ramp over the flag, ramp to the flag, low arch, high arch, flat high\n"
+            "level 2: FAIL: it is won by the lazy stroke flat, flat lower, car to flag, flat at the flag, arch, flat to the edge, flat one lower, "
+            "ramp over the flag, ramp to the flag, low arch, high arch, flat high\n"
             "level 3: ok\n"
             "3 levels checked, 1 passed, 2 failed\n");
-  game.lazyWinsAllowed = {"flat", "car to flag", "flat at the flag", "arch"};  // the lower one is not
+  game.lazyWinsAllowed = game::content::LazyStrokeNames();
+  std::erase(game.lazyWinsAllowed, "flat lower");  // the lower one is not allowed
   EXPECT_EQ(Verify(game, lazy).out,
             "level 1: FAIL: it is won by the lazy stroke flat lower\n"
             "level 2: FAIL: it is won by the lazy stroke flat lower\n"
