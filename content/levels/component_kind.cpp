@@ -1,5 +1,7 @@
 #include "content/levels/component_kind.h"
 
+#include "engine/base/shown_number.h"
+
 namespace game::content {
 
 std::vector<std::string> Names(const game::JsonFields& settings, std::string_view key) {
@@ -13,7 +15,7 @@ std::vector<std::string> Names(const game::JsonFields& settings, std::string_vie
 
 float Positive(const game::JsonFields& settings, std::string_view key, float fallback, float largest) {
   const float value = settings.FloatOr(key, fallback);
-  if (!(value > 0.0f && value <= largest)) settings.Fail(key, "must be positive and at most " + Shown(largest));
+  if (!(value > 0.0f && value <= largest)) settings.Fail(key, "must be positive and at most " + engine::ShownNumber(largest));
   return value;
 }
 
@@ -21,7 +23,7 @@ engine::Vec2 PositiveSize(const game::JsonFields& settings, std::string_view key
   const engine::Vec2 size = settings.Vec2Or(key, fallback);
   const auto fits = [](float side) { return side > 0.0f && side <= LevelLimits::kLargestSize; };
   if (!fits(size.x) || !fits(size.y)) {
-    settings.Fail(key, "must be positive and at most " + Shown(LevelLimits::kLargestSize) + " either way");
+    settings.Fail(key, "must be positive and at most " + engine::ShownNumber(LevelLimits::kLargestSize) + " either way");
   }
   return size;
 }

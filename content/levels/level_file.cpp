@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <sstream>
+
+#include "engine/base/shown_number.h"
 
 namespace game::content {
 namespace {
@@ -14,9 +15,9 @@ using Limits = LevelLimits;
 
 /// A size in world units (a local size times the object's scale within its parents) in range.
 bool SizeFits(double size) { return size >= Limits::kSmallestSize && size <= Limits::kLargestSize; }
-const std::string kSizeRange = "from " + Shown(Limits::kSmallestSize) + " to " + Shown(Limits::kLargestSize) + " world units";
+const std::string kSizeRange = "from " + engine::ShownNumber(Limits::kSmallestSize) + " to " + engine::ShownNumber(Limits::kLargestSize) + " world units";
 
-const std::string kOutside = "lies outside the level (x and y within " + Shown(Limits::kExtent) + " either way)";
+const std::string kOutside = "lies outside the level (x and y within " + engine::ShownNumber(Limits::kExtent) + " either way)";
 bool Inside(glm::dvec2 point) { return std::abs(point.x) <= Limits::kExtent && std::abs(point.y) <= Limits::kExtent; }
 
 /// One point of a polygon or stroke, within the level.
@@ -130,7 +131,7 @@ struct Reader {
     if (!Inside(placed.position)) at.Fail("position", kOutside);
     for (double scale : {object.scale.x, object.scale.y, float(placed.scale.x), float(placed.scale.y)}) {
       if (!(std::abs(scale) >= Limits::kSmallestScale && std::abs(scale) <= Limits::kLargestScale)) {
-        at.Fail("scale", "must be from " + Shown(Limits::kSmallestScale) + " to " + Shown(Limits::kLargestScale) +
+        at.Fail("scale", "must be from " + engine::ShownNumber(Limits::kSmallestScale) + " to " + engine::ShownNumber(Limits::kLargestScale) +
                              " either way, also within its parents");
       }
     }
@@ -195,7 +196,7 @@ struct Reader {
       stroke.push_back(ReadPoint(point));
       if (stroke.size() > 1) length += glm::distance(glm::dvec2(stroke.back()), glm::dvec2(stroke[stroke.size() - 2]));
     }
-    if (length > Limits::kLongestStroke) at.Fail("stroke", "is longer than " + Shown(Limits::kLongestStroke) + " units");
+    if (length > Limits::kLongestStroke) at.Fail("stroke", "is longer than " + engine::ShownNumber(Limits::kLongestStroke) + " units");
     return stroke;
   }
 
@@ -227,15 +228,9 @@ std::vector<std::string> ReadLazyWins(const JsonFields& root) {
 
 }  // namespace
 
-std::string Shown(double number) {
-  std::ostringstream text;
-  text << number;
-  return text.str();
-}
-
 float NumberIn(const JsonFields& at, std::string_view key, float fallback, float lowest, float highest) {
   const float number = at.FloatOr(key, fallback);
-  if (!(number >= lowest && number <= highest)) at.Fail(key, "must be from " + Shown(lowest) + " to " + Shown(highest));
+  if (!(number >= lowest && number <= highest)) at.Fail(key, "must be from " + engine::ShownNumber(lowest) + " to " + engine::ShownNumber(highest));
   return number;
 }
 

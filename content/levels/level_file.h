@@ -110,8 +110,6 @@ struct LevelVocabulary {
       checkComponent;
 };
 
-/// A number as the level errors show it ("0.02", "1e+05").
-std::string Shown(double number);
 /// A number under `key` from `lowest` to `highest`, `fallback` when absent; an error naming the range.
 float NumberIn(const game::JsonFields& at, std::string_view key, float fallback, float lowest, float highest);
 /// A point [x, y] under `key` within LevelLimits::kExtent either way.
