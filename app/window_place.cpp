@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/sdk/small_file.h"
 
 namespace app {
 namespace {
 
 constexpr float kPortraitAspect = 1080.0f / 2220.0f;  ///< width over height of the game picture
 constexpr float kShareOfDisplay = 0.9f;
+constexpr long long kFarthestPlace = 1'000'000;  ///< window points from the desktop's origin
+constexpr long long kLargestSide = 100'000;
+constexpr std::uintmax_t kLargestPlaceFile = 4096;
 
 int CentredStart(int areaStart, int areaLength, int length) { return areaStart + (areaLength - length) / 2; }
 
@@ -54,13 +58,18 @@ PointRect ChooseWindowPlace(const std::optional<PointRect>& saved, const std::ve
 }
 
 std::optional<PointRect> ReadWindowPlace(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file);
-  const nlohmann::json json = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-  const auto whole = [&json](const char* key) { return json.is_object() && json.contains(key) && json[key].is_number_integer(); };
-  if (!whole("x") || !whole("y") || !whole("width") || !whole("height") || json["width"].get<int>() <= 0 ||
-      json["height"].get<int>() <= 0) {
+  const engine::SmallFile found = engine::ReadSmallFile(file, kLargestPlaceFile);
+  if (found.kind == engine::SmallFile::Kind::Missing) return std::nullopt;
+  const nlohmann::json json = found.kind == engine::SmallFile::Kind::Read
+                                  ? nlohmann::json::parse(found.text, nullptr, /*allow_exceptions=*/false)
+                                  : nlohmann::json();
+  // Bounded so that no sum of a place's numbers can overflow: no display is that far or that large.
+  const auto within = [&json](const char* key, long long least, long long most) {
+    return json.is_object() && json.contains(key) && json[key].is_number_integer() &&
+           json[key].get<long long>() >= least && json[key].get<long long>() <= most;
+  };
+  if (!within("x", -kFarthestPlace, kFarthestPlace) || !within("y", -kFarthestPlace, kFarthestPlace) ||
+      !within("width", 1, kLargestSide) || !within("height", 1, kLargestSide)) {
     engine::Log::Info("window place in " + file.string() + " cannot be read; the window opens at its first place");
     return std::nullopt;
   }
@@ -70,9 +79,11 @@ std::optional<PointRect> ReadWindowPlace(const std::filesystem::path& file) {
 void WriteWindowPlace(const std::filesystem::path& file, const PointRect& place) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
-  std::ofstream out(file, std::ios::trunc);
-  out << nlohmann::json{{"x", place.x}, {"y", place.y}, {"width", place.width}, {"height", place.height}}.dump() << '\n';
-  if (!out) engine::Log::Error("cannot keep the window's place in " + file.string());
+  const std::string text =
+      nlohmann::json{{"x", place.x}, {"y", place.y}, {"width", place.width}, {"height", place.height}}.dump() + '\n';
+  if (const auto problem = engine::WriteSmallFile(file, text, /*append=*/false)) {
+    engine::Log::Error("cannot keep the window's place in " + file.string() + ": " + *problem);
+  }
 }
 
 }  // namespace app

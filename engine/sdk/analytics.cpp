@@ -2,12 +2,9 @@
 
 #include <utility>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include "engine/base/log.h"
 #include "engine/platform/device_time.h"
+#include "engine/sdk/small_file.h"
 
 namespace engine {
 
@@ -68,12 +65,10 @@ void Analytics::Flush() {
   if (waiting_.empty()) return;
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
-  std::ofstream out(file_, std::ios::app);
-  for (const std::string& line : waiting_) out << line << '\n';
-  out.flush();
-  if (!out) {
-    if (!failing_) Log::Error("analytics: cannot write " + file_.string() + ": " + std::strerror(errno) +
-                              "; events are kept until it can");
+  std::string text;
+  for (const std::string& line : waiting_) text += line + '\n';
+  if (const auto problem = WriteSmallFile(file_, text, /*append=*/true)) {
+    if (!failing_) Log::Error("analytics: cannot write " + file_.string() + ": " + *problem + "; events are kept until it can");
     failing_ = true;
     return;
   }

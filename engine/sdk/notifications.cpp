@@ -1,7 +1,6 @@
 #include "engine/sdk/notifications.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -98,13 +97,10 @@ void LocalNotifications::Save() const {
   // Written beside and renamed over, so a crash mid-write never leaves half a list.
   std::filesystem::path temporary = file_;
   temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << nlohmann::json{{"notifications", std::move(list)}}.dump(2) << '\n';
-    if (!out.flush()) {
-      Log::Error("notifications: cannot write " + temporary.string());
-      return;
-    }
+  const std::string text = nlohmann::json{{"notifications", std::move(list)}}.dump(2) + '\n';
+  if (const auto problem = WriteSmallFile(temporary, text, /*append=*/false)) {
+    Log::Error("notifications: cannot write " + temporary.string() + ": " + *problem);
+    return;
   }
   std::error_code renameError;
   std::filesystem::rename(temporary, file_, renameError);

@@ -36,6 +36,35 @@ SmallFile ReadSmallFile(const std::filesystem::path& file, std::uintmax_t larges
   return found;
 }
 
+std::optional<std::string> WriteSmallFile(const std::filesystem::path& file, std::string_view text, bool append) {
+  // Opened without waiting, as for reading: a FIFO nobody reads refuses at once (ENXIO), and one
+  // somebody does is refused by the check on the open file.
+  const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+  const int fd = ::open(file.c_str(), flags, 0644);
+  if (fd < 0) {
+    const int openError = errno;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return "not a regular file";
+    return std::string(std::strerror(openError));
+  }
+  std::optional<std::string> problem;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) problem = "not a regular file";
+  while (!problem && !text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) {
+      problem = std::strerror(errno);
+    } else if (written == 0) {
+      problem = "nothing more could be written";
+    } else {
+      text.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+  if (::close(fd) != 0 && !problem) problem = std::strerror(errno);
+  return problem;
+}
+
 std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
   struct stat status {};
   if (::stat(file.c_str(), &status) != 0) return std::nullopt;

@@ -1,12 +1,14 @@
 #pragma once
 // Reading the small data files the services keep beside the saved store (remote configuration,
-// reminders), which anything may have replaced: only a regular file of a bounded size is read,
-// never a folder, a device that never ends (/dev/zero) or a FIFO that blocks until written.
+// reminders, the analytics log), which anything may have replaced: only a regular file of a
+// bounded size is read, and only a regular file is written, never a folder, a device that never
+// ends (/dev/zero) or a FIFO that blocks until someone reads or writes its other end.
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,6 +22,10 @@ struct SmallFile {
 
 /// Reads `file` (following links) when it is a regular file of at most `largest` bytes.
 SmallFile ReadSmallFile(const std::filesystem::path& file, std::uintmax_t largest);
+
+/// Writes `text` to `file`, after what it holds with `append`, else in its place, creating it when
+/// missing; answers why it could not ("not a regular file", "No space left on device"), or nothing.
+std::optional<std::string> WriteSmallFile(const std::filesystem::path& file, std::string_view text, bool append);
 
 /// Who a file is and when it last changed: a file is read again only when this changes.
 struct FileStamp {

@@ -1,6 +1,7 @@
 #include "app/window_place.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -56,10 +57,18 @@ TEST(WindowPlaceFile, AWrittenPlaceReadsBackAndABadFileReadsAsNone) {
   WriteWindowPlace(file, {12, 34, 560, 1100});
   EXPECT_EQ(ReadWindowPlace(file), (PointRect{12, 34, 560, 1100}));
   for (const char* text : {"not json", "{\"x\": 1, \"y\": 2, \"width\": 3}", "{\"x\":1,\"y\":2,\"width\":0,\"height\":5}",
-                           "{\"x\":\"1\",\"y\":2,\"width\":3,\"height\":5}"}) {
+                           "{\"x\":\"1\",\"y\":2,\"width\":3,\"height\":5}",
+                           // past any display, where the sums of a place's numbers would overflow
+                           "{\"x\":2147483000,\"y\":2,\"width\":1000,\"height\":5}",
+                           "{\"x\":1,\"y\":2,\"width\":4294967297,\"height\":5}"}) {
     std::ofstream(file, std::ios::trunc) << text;
     EXPECT_EQ(ReadWindowPlace(file), std::nullopt) << text;
   }
+  std::filesystem::remove(file);
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(ReadWindowPlace(file), std::nullopt) << "a FIFO";
+  WriteWindowPlace(file, {12, 34, 560, 1100});  // refused at once, not waited on until someone reads it
+  EXPECT_EQ(std::filesystem::status(file).type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/sdk/analytics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -75,6 +76,31 @@ TEST(Analytics, LinesThatCannotBeWrittenAreKeptUntilTheyCanAndTheProblemIsLogged
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]["id"], "First");
   EXPECT_EQ(lines[1]["id"], "Second");
+}
+
+TEST(Analytics, AFifoOrADeviceInPlaceOfTheLogIsNeitherWaitedOnNorWrittenAndTheEventsAreKept) {
+  const testing::TempDir dir;
+  const auto file = dir.path() / "analytics.jsonl";
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a FIFO nobody reads" : "a link to /dev/full");
+    std::filesystem::remove(file);
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_symlink("/dev/full", file);
+    }
+    Analytics analytics(dir.path());
+    LogCapture log;
+    analytics.DesignEvent("Kept");
+    analytics.Flush();  // a FIFO opened for writing would block here until someone read it
+    EXPECT_TRUE(log.Contains("analytics.jsonl: not a regular file; events are kept until it can")) << ::testing::PrintToString(log.lines());
+
+    std::filesystem::remove(file);
+    analytics.Flush();
+    const auto lines = ReadLines(file);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["id"], "Kept");
+  }
 }
 
 }  // namespace
