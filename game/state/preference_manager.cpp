@@ -100,16 +100,19 @@ struct KeptInteger {
   int most;
 };
 constexpr int kAny = std::numeric_limits<int>::max();
+/// The most of a count the game raises by one or two at each level played (levels, losses): no
+/// player gets near it, and it leaves room for the next raise, so a count never wraps negative.
+constexpr int kMostCounted = 1'000'000'000;
 
 // Every key read above and by the components that use the store directly.
 constexpr KeptInteger kIntegers[] = {
     {"PrivacyStatus", 0, 1}, {"AdsStatus", 0, 1}, {"vibration_status", 0, 1}, {"music_status", 0, 1},
     {"firstHint", 0, 2}, {"firstTimeLose", 0, 2}, {"CoinsCount", 0, kAny}, {"SelectedPage", 0, kAny},
     {"SelectedLine", 0, kAny}, {"FirstTutorial", 0, 1}, {"SecondLevelTutorial", 0, 1}, {"Level8Tutorial", 0, 1},
-    {"FirstCarUnlockHand", 0, 1}, {"LevelNumber", 1, kAny}, {"RewardStatus", 0, 1},
+    {"FirstCarUnlockHand", 0, 1}, {"LevelNumber", 1, kMostCounted}, {"RewardStatus", 0, 1},
     {"KeyCount", 0, 3},  // the treasure room opens at three and takes them all
-    {PreferenceManager::kSelectedCar, 0, kAny}, {PreferenceManager::kCurrentLevel, 1, kAny},
-    {PreferenceManager::kOpenLevels, 1, kAny}, {PreferenceManager::kPlayerLoseTimes, 0, kAny}};
+    {PreferenceManager::kSelectedCar, 0, kAny}, {PreferenceManager::kCurrentLevel, 1, kMostCounted},
+    {PreferenceManager::kOpenLevels, 1, kMostCounted}, {PreferenceManager::kPlayerLoseTimes, 0, kMostCounted}};
 constexpr KeptInteger kIndexedIntegers[] = {
     {"UnlockStatusCar", 0, 1}, {"NewStatusCar", 0, 1}, {"UnlockStatusPage", 0, 1}, {"UnlockStatusLine", 0, 1}};
 

@@ -260,8 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommand{{"--set", "KeyCount=3."}, "--set KeyCount=3.: the game keeps an integer"},
                     BadCommand{{"--set", "CoinsCount=99999999999999999999"}, "an integer the store can hold"},
                     BadCommand{{"--set", "CoinsCount=-5"}, "only values of 0 or more under \"CoinsCount\""},
-                    BadCommand{{"--set", "current level=-3"}, "only values of 1 or more under \"current level\""},
+                    BadCommand{{"--set", "current level=-3"}, "only values from 1 to 1000000000 under \"current level\""},
                     BadCommand{{"--set", "KeyCount=4"}, "only values from 0 to 3 under \"KeyCount\""},
+                    BadCommand{{"--set", "LevelNumber=2147483647"}, "only values from 1 to 1000000000 under"},
                     BadCommand{{"--seconds", "-1"}, "--seconds is given 2 times; it takes one value"},
                     BadCommand{{"--size", "tall"}, "'tall'"}, BadCommand{{"--screenshot", "shot.png"}, "'shot.png'"},
                     BadCommand{{"--scene", "Nowhere"}, "Nowhere"}, BadCommand{{"--now", "yesterday"}, "--now"}));

@@ -148,6 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
                       WinCase{"the last level reached by a skip", 100, 100, 50, 100, 100, 50, 100}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST_F(LevelGenerationTest, AWinAtTheHighestShownLevelTheStoreKeepsCountsOnInsteadOfWrapping) {
+  const auto mostShown = static_cast<long long>(PreferenceManager::KeptRange("LevelNumber").value().second);
+  PreferenceManager::SetLevelNumber(static_cast<int>(mostShown));
+  LoadGameScene().winlevelUpdateValues();
+  EXPECT_EQ(PreferenceManager::GetLevelNumber(), mostShown + 1);
+}
+
 TEST_F(LevelGenerationTest, TheSecondControllersWinRaisesOnlyTheOpenLevels) {
   PreferenceManager::SetCurrentLevel(4);
   PreferenceManager::SetMaxLevel(2);
