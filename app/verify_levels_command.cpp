@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -310,6 +311,19 @@ void CheckInWorkers(int from, int to, int jobs, const std::function<std::string(
   }
 }
 
+/// A number from `least` to `most`. CLI::Range alone lets "nan" through, as no comparison with it
+/// is true, and a check would then silently not be made.
+CLI::Validator NumberFrom(double least, double most) {
+  const CLI::Range range(least, most);
+  return CLI::Validator(
+      [range](std::string& value) {
+        double number = 0.0;
+        if (CLI::detail::lexical_cast(value, number) && std::isnan(number)) return "Value " + value + " is not a number";
+        return range(value);
+      },
+      range.get_description());
+}
+
 }  // namespace
 
 CLI::App& AddVerifyLevelsCommand(CLI::App& app, VerifyOptions& options) {
@@ -321,26 +335,26 @@ CLI::App& AddVerifyLevelsCommand(CLI::App& app, VerifyOptions& options) {
   verify.add_option("--to", options.to, "Last level to check")->type_name("B")->check(levelNumber);
   verify.add_option("--seconds", options.seconds, "Game seconds of each attempt")
       ->type_name("S")
-      ->check(CLI::Range(0.1, 3600.0))
+      ->check(NumberFrom(0.1, 3600.0))
       ->capture_default_str();
   verify
       .add_option("--tolerance", options.tolerance,
                   "How far the hint stroke is moved each way and must still win (0: not checked)")
       ->type_name("UNITS")
-      ->check(CLI::Range(0.0, 5.0))
+      ->check(NumberFrom(0.0, 5.0))
       ->capture_default_str();
   verify
       .add_option("--reach", options.reach,
                   "How much shorter or longer at either end the hint stroke must still win (0: not checked)")
       ->type_name("UNITS")
-      ->check(CLI::Range(0.0, 5.0))
+      ->check(NumberFrom(0.0, 5.0))
       ->capture_default_str();
   verify
       .add_option("--tremble", options.tremble,
                   "How far a trembling hand jitters every point of the hint stroke, and a drifting hand carries it to and "
                   "fro across it; both copies must still win (0: not checked)")
       ->type_name("UNITS")
-      ->check(CLI::Range(0.0, 1.0))
+      ->check(NumberFrom(0.0, 1.0))
       ->capture_default_str();
   verify.add_option("--jobs", options.jobs, "Levels checked at once, each in a process of its own (default: one per core)")
       ->type_name("N")

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/hand_strokes.h"
 #include "content/levels/level_file.h"
@@ -244,6 +246,25 @@ TEST(VerifyLevels, ARangeOutsideTheLevelsIsABadRequest) {
     EXPECT_NE(report.errors.find("levels 1 to 3"), std::string::npos) << report.errors;
     EXPECT_EQ(report.out, "");
   }
+}
+
+TEST(VerifyLevelsCommand, RefusesANumberOptionThatIsNotANumberInItsRange) {
+  const std::vector<std::string> refused[] = {
+      {"--tolerance", "nan"}, {"--reach", "nan"}, {"--tremble", "-nan"}, {"--seconds", "nan"},
+      {"--tolerance", "inf"}, {"--tremble", "2"},  {"--seconds", "0"},   {"--jobs", "0"}};
+  for (const auto& words : refused) {
+    CLI::App cli;
+    VerifyOptions options;
+    AddVerifyLevelsCommand(cli, options);
+    std::vector<std::string> arguments{words[1], words[0], "verify-levels"};  // CLI11 reads them from the back
+    EXPECT_THROW(cli.parse(arguments), CLI::ValidationError) << words[0] << " " << words[1];
+  }
+  CLI::App cli;
+  VerifyOptions options;
+  AddVerifyLevelsCommand(cli, options);
+  std::vector<std::string> arguments{"0", "--tolerance", "verify-levels"};
+  cli.parse(arguments);
+  EXPECT_EQ(options.tolerance, 0.0) << "0 turns the check off";
 }
 
 TEST(VerifyLevels, AGameWithoutLevelsFails) {
