@@ -60,7 +60,7 @@ void AddCompletePanel(engine::Object& canvas, game::Game_scneManager& manager, e
   engine::Object* card = nullptr;
   // Taller than the failed card: the coins earned, the gift bar and the multiplier sit under the picture.
   engine::Object& panel = AddCardPanel(canvas, "LevelCompletePanel", {940, 1600}, "LEVEL COMPLETE!", card);
-  card->GetComponent<engine::RectTransform>()->anchoredPosition.y = -70;  // clear of the coin counter
+  card->GetComponent<engine::RectTransform>()->SetAnchoredY(-70);  // clear of the coin counter
   engine::Object& picture = AddPictureArea(*card, "Screenshot", {{0.5f, 0.5f}, {0, 380}, {470, 470}});
   engine::Button& next = AddButton(*card, "NextLevelButton", {{0.5f, 0.0f}, {0, 220}, {600, 150}}, "NEXT LEVEL",
                                    Call(manager, &game::Game_scneManager::loadNextLevel), palette::kGo);

@@ -45,7 +45,7 @@ Object& AddEarnedCoins(Object& panel, Object& card, engine::RectTransform& count
   Object& flying = AddElement(panel, "CoinsAnim", {});
   flying.GetComponent<engine::RectTransform>()->StretchToParent();
   flying.SetActive(false);
-  const Vec2 from = counter.anchoredPosition + Vec2(-40.0f, -170.0f);
+  const Vec2 from = counter.anchoredPosition.value() + Vec2(-40.0f, -170.0f);
   for (int i = 0; i < kFlyingCoins; ++i) {
     const Vec2 at = from + Vec2(34.0f * static_cast<float>(i), 18.0f * static_cast<float>(i % 2));
     AddCoin(flying, "FlyingCoin" + std::to_string(i), {counter.anchorMin, at, {64, 64}});

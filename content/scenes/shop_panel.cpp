@@ -223,7 +223,8 @@ Object& AddFreeCoinsFlight(Object& card, engine::RectTransform& counter, engine:
   Object& flying = AddElement(card, "ShopCoinsAnim", {});
   flying.GetComponent<engine::RectTransform>()->StretchToParent();
   flying.SetActive(false);
-  const Vec2 target = counter.anchoredPosition + counterCoin.anchoredPosition - Vec2(counter.sizeDelta.x * 0.5f, 0);
+  const Vec2 target = counter.anchoredPosition.value() + counterCoin.anchoredPosition.value() -
+                      Vec2(counter.sizeDelta.value().x * 0.5f, 0);
   for (int i = 0; i < kFlyingCoins; ++i) {
     const Vec2 at = target + Vec2(-420.0f + 70.0f * static_cast<float>(i), -1100.0f + 40.0f * static_cast<float>(i % 2));
     AddCoin(flying, "ShopFlyingCoin" + std::to_string(i), {{1.0f, 1.0f}, at, {72, 72}});

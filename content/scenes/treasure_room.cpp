@@ -174,7 +174,7 @@ void AddTreasureRoom(engine::Scene& scene, game::Game_scneManager& manager) {
   room.treasureRoom = panel;
   room.coinRewardSprite = CoinHeapPicture();
   Object& card = AddPoppingCard(panel, "TreasureCard", kCardSize);
-  card.parent()->GetComponent<engine::RectTransform>()->anchoredPosition.y = kCardLift;
+  card.parent()->GetComponent<engine::RectTransform>()->SetAnchoredY(kCardLift);
   AddRoomHead(card, room);
   for (int index = 0; index < game::TreasureRewards::kChests; ++index) AddChest(card, room, index);
   AddRoomButtons(card, room);

@@ -1,116 +1,63 @@
 #include "content/scenes/ui_world_point.h"
 
-#include <bit>
 #include <cstring>
 
 #include "engine/object/object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_value.h"
 #include "engine/ui/rect_transform.h"
 
 namespace game::content {
 namespace {
 
-/// Reads values bit for bit against the ones read last time: `changed` tells whether any
-/// differs, and the list then holds the new ones. A frame where nothing changed writes nothing.
-class Inputs {
- public:
-  explicit Inputs(std::vector<std::uint32_t>& bits) : bits_(bits) {}
-  ~Inputs() {
-    if (next_ != bits_.size()) {
-      bits_.resize(next_);
-      changed_ = true;
-    }
-  }
-  bool changed() const { return changed_ || next_ != bits_.size(); }
-
-  // Called some seventy times a frame: kept inline, so that a value that matches costs a compare.
-  [[gnu::always_inline]] void Add(std::uint32_t value) {
-    if (next_ < bits_.size() && bits_[next_] == value) [[likely]] {
-      ++next_;
-      return;
-    }
-    bits_.resize(next_);
-    bits_.push_back(value);
-    ++next_;
-    changed_ = true;
-  }
-  void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
-  void Add(int value) { Add(static_cast<std::uint32_t>(value)); }
-  void Add(engine::Vec2 value) {
-    Add(value.x);
-    Add(value.y);
-  }
-  void Add(engine::Vec3 value) {
-    Add(engine::Vec2(value));
-    Add(value.z);
-  }
-  void Add(engine::Quat value) {
-    Add(engine::Vec3(value.x, value.y, value.z));
-    Add(value.w);
-  }
-  void Add(const engine::Mat4& value) {
-    for (int column = 0; column < 4; ++column) {
-      Add(engine::Vec2(value[column]));
-      Add(engine::Vec2(value[column].z, value[column].w));
-    }
-  }
-  void Add(const void* address) {
-    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address));
-    Add(static_cast<std::uint32_t>(bits));
-    Add(static_cast<std::uint32_t>(bits >> 32));
-  }
-
- private:
-  std::vector<std::uint32_t>& bits_;
-  std::size_t next_ = 0;
-  bool changed_ = false;
-};
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace
 
-bool UiWorldPoint::InputsChanged() {
-  Inputs inputs(followed_);
-  // The element's screen rectangle: each element's layout and scale up to the top, the canvases
-  // and the screen they scale to (turns do not move a rectangle's centre on the screen).
-  for (const engine::Object* at = &gameObject(); at; at = at->parent()) {
-    inputs.Add(at);
-    if (const auto* element = at->GetComponent<engine::RectTransform>()) {
-      inputs.Add(element->anchorMin);
-      inputs.Add(element->anchorMax);
-      inputs.Add(element->pivot);
-      inputs.Add(element->anchoredPosition);
-      inputs.Add(element->sizeDelta);
-    } else {
-      inputs.Add(static_cast<const void*>(nullptr));
-    }
-    inputs.Add(engine::Vec2(at->transform().localScale()));
-    if (const auto* canvas = at->GetComponent<engine::Canvas>()) {
-      inputs.Add(static_cast<int>(canvas->scaleMode));
-      inputs.Add(static_cast<int>(canvas->screenMatchMode));
-      inputs.Add(canvas->referenceResolution);
-      inputs.Add(canvas->matchWidthOrHeight);
-    } else {
-      inputs.Add(static_cast<const void*>(nullptr));
-    }
+bool UiWorldPoint::SourcesChanged() {
+  bool changed = false;
+  // The element's screen rectangle: the layout (turns do not move a rectangle's centre on the
+  // screen), and what lays it out: the objects above it and their scales.
+  std::size_t depth = 0;
+  for (const engine::Object* at = &gameObject(); at; at = at->parent(), ++depth) {
+    const Link link{at, engine::Vec2(at->transform().localScale())};
+    if (depth < chain_.size() && SameBits(chain_[depth], link)) continue;
+    chain_.resize(depth);
+    chain_.push_back(link);
+    changed = true;
   }
-  inputs.Add(engine::ScreenPixelSize(services()));
+  if (depth != chain_.size()) {
+    chain_.resize(depth);
+    changed = true;
+  }
+  // The rest is read into a cleared block, so that comparing it byte for byte means its values.
+  Sources now;
+  std::memset(&now, 0, sizeof now);
+  now.layoutRevision = engine::UiLayoutRevision();
+  now.screen = engine::ScreenPixelSize(services());
   // The camera that shows it, and where the point lands under this object's parent.
-  const engine::Camera* camera = engine::Camera::main();
-  inputs.Add(camera);
-  if (camera) {
-    inputs.Add(camera->orthographicSize);
-    inputs.Add(camera->pixelWidth());
-    inputs.Add(camera->pixelHeight());
-    inputs.Add(camera->transform().position());
-    inputs.Add(camera->transform().rotation());
+  now.camera = engine::Camera::main();
+  if (now.camera) {
+    now.orthographicSize = now.camera->orthographicSize;
+    now.pixelWidth = now.camera->pixelWidth();
+    now.pixelHeight = now.camera->pixelHeight();
+    now.cameraPosition = now.camera->transform().position();
+    now.cameraRotation = now.camera->transform().rotation();
   }
-  if (const engine::Transform* parent = transform().parent()) inputs.Add(parent->localToWorldMatrix());
-  return inputs.changed();
+  if (const engine::Transform* parent = transform().parent()) now.parentPlacement = parent->localToWorldMatrix();
+  if (!SameBits(now, sources_)) {
+    std::memcpy(&sources_, &now, sizeof now);
+    changed = true;
+  }
+  return changed;
 }
 
 void UiWorldPoint::Follow() {
-  const bool changed = InputsChanged();
+  const bool changed = SourcesChanged();
   // Placed again also when something else moved this object, and whenever its writes are watched.
   const engine::Vec3 held = transform().localPosition();
   const bool moved = std::memcmp(&held, &placedAt_, sizeof held) != 0;

@@ -9,6 +9,7 @@
 
 #include "engine/base/math.h"
 #include "engine/object/component.h"
+#include "engine/ui/layout_value.h"
 
 namespace engine {
 
@@ -25,15 +26,15 @@ class Canvas : public Component {
   };
 
   int sortingOrder = 0;  ///< higher canvases draw on top and receive taps first
-  ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+  LayoutValue<ScaleMode> scaleMode{ScaleMode::ScaleWithScreenSize};
   enum class ScreenMatchMode {
     MatchWidthOrHeight,  ///< blend as matchWidthOrHeight says
     Expand,              ///< the smaller of the width and height matches: the reference always fits
   };
 
-  Vec2 referenceResolution{1080.0f, 1920.0f};
-  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-  float matchWidthOrHeight = 0.0f;  ///< 0 matches the width, 1 the height, between blends
+  LayoutValue<Vec2> referenceResolution{{1080.0f, 1920.0f}};
+  LayoutValue<ScreenMatchMode> screenMatchMode{ScreenMatchMode::MatchWidthOrHeight};
+  LayoutValue<float> matchWidthOrHeight{0.0f};  ///< 0 matches the width, 1 the height, between blends
 
   /// Screen pixels per canvas unit on the current screen.
   float scaleFactor() const;

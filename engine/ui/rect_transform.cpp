@@ -38,11 +38,11 @@ void RectTransform::StretchToParent() {
 UiRect RectTransform::LayOut(const UiRect& parent) const {
   const Vec2 anchoredMin = parent.PointAt(anchorMin);
   const Vec2 anchoredMax = parent.PointAt(anchorMax);
-  const Vec2 size = anchoredMax - anchoredMin + sizeDelta;
+  const Vec2 size = anchoredMax - anchoredMin + sizeDelta.value();
   // The pivot sits at the anchors' reference point (blended by the pivot when they stretch)
   // moved by anchoredPosition.
-  const Vec2 pivotAt = anchoredMin + (anchoredMax - anchoredMin) * pivot + anchoredPosition;
-  const Vec2 min = pivotAt - size * pivot;
+  const Vec2 pivotAt = anchoredMin + (anchoredMax - anchoredMin) * pivot.value() + anchoredPosition.value();
+  const Vec2 min = pivotAt - size * pivot.value();
   return {min, min + size};
 }
 

@@ -10,11 +10,13 @@
 // The object's local scale (x, y) scales the element and its children about its pivot, so a
 // scale tween on a button grows it in place; its local rotation turns them about the pivot on
 // the screen (engine/ui/ui_turn.h) without changing the layout. Objects without a RectTransform between UI
-// elements pass their parent's rectangle through unchanged.
+// elements pass their parent's rectangle through unchanged. Every change of the settings below is
+// counted in the UI layout revision (engine/ui/layout_value.h).
 
 #include "engine/base/math.h"
 #include "engine/object/component.h"
 #include "engine/render/affine.h"
+#include "engine/ui/layout_value.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -41,12 +43,15 @@ struct UiPlacement {
 
 class RectTransform : public Component {
  public:
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};            ///< the fraction of the element its position and scale refer to
-  Vec2 anchoredPosition{0.0f, 0.0f};  ///< the pivot's offset from the anchors' reference point
-  Vec2 sizeDelta{100.0f, 100.0f};     ///< size, or growth beyond the anchored area when stretched
+  LayoutValue<Vec2> anchorMin{{0.5f, 0.5f}};
+  LayoutValue<Vec2> anchorMax{{0.5f, 0.5f}};
+  LayoutValue<Vec2> pivot{{0.5f, 0.5f}};  ///< the fraction of the element its position and scale refer to
+  LayoutValue<Vec2> anchoredPosition{{0.0f, 0.0f}};  ///< the pivot's offset from the anchors' reference point
+  LayoutValue<Vec2> sizeDelta{{100.0f, 100.0f}};  ///< size, or growth beyond the anchored area when stretched
 
+  /// Moves the pivot's offset along one axis, keeping the other.
+  void SetAnchoredX(float x) { anchoredPosition = {x, anchoredPosition.value().y}; }
+  void SetAnchoredY(float y) { anchoredPosition = {anchoredPosition.value().x, y}; }
   /// Stretches over the whole parent with no margin.
   void StretchToParent();
 

@@ -17,7 +17,7 @@ Tween& MoveAnchoredAxes(Tweens& tweens, RectTransform& element, Vec2 to, Vec2 ma
       [target, from, to, mask](float eased) {
         if (RectTransform* rect = target.get()) {
           const Vec2 moved = *from + (to - *from) * eased;
-          rect->anchoredPosition = moved * mask + rect->anchoredPosition * (Vec2(1.0f) - mask);
+          rect->anchoredPosition = moved * mask + rect->anchoredPosition.value() * (Vec2(1.0f) - mask);
         }
       },
       [target, from] {

@@ -52,9 +52,9 @@ void KeyHolder::SlideTo(float x, std::function<void()> done) {
     return;
   }
   engine::Handle<engine::RectTransform> moved(panel);
-  auto& tween = services().Get<engine::Tweens>().Float(panel->gameObject(), panel->anchoredPosition.x, x, time,
+  auto& tween = services().Get<engine::Tweens>().Float(panel->gameObject(), panel->anchoredPosition.value().x, x, time,
                                                       [moved](float value) {
-                                                        if (auto* rect = moved.get()) rect->anchoredPosition.x = value;
+                                                        if (auto* rect = moved.get()) rect->SetAnchoredX(value);
                                                       });
   if (done) tween.OnComplete(std::move(done));
 }

@@ -38,7 +38,7 @@ void TweenMoveOnce::OnEnable() {
   engine::Handle<TweenMoveOnce> self(this);
   Reset.Add("ResetObject", [self] { if (auto* move = self.get()) move->ResetObject(); });
   Close.Add("Inactive", [self] { if (auto* move = self.get()) move->Inactive(); });
-  if (rect_) tempPos = {rect_->anchoredPosition.x, rect_->anchoredPosition.y, 0.0f};
+  if (rect_) tempPos = {rect_->anchoredPosition.value(), 0.0f};
   StartRoutine(SlideOut());
 }
 

@@ -22,8 +22,8 @@ void MultiplierArrowMove::Start() {
   engine::Handle<engine::RectTransform> moved(rect);
   tween1 = services()
                .Get<engine::Tweens>()
-               .Float(gameObject(), rect->anchoredPosition.x, endPosX, time,
-                      [moved](float x) { if (auto* live = moved.get()) live->anchoredPosition.x = x; })
+               .Float(gameObject(), rect->anchoredPosition.value().x, endPosX, time,
+                      [moved](float x) { if (auto* live = moved.get()) live->SetAnchoredX(x); })
                .SetPingPong()
                .id();
 }
@@ -44,7 +44,7 @@ void MultiplierControl::Update() {
   const engine::RectTransform* pointer = arrow.get();
   if (!centre || !pointer) return;
   // Both sit on the bar; the zones are measured in the level's units, about 31 across the screen.
-  const float d = (centre->anchoredPosition.x - pointer->anchoredPosition.x) / canvasUnitsPerWorldUnit;
+  const float d = (centre->anchoredPosition.value().x - pointer->anchoredPosition.value().x) / canvasUnitsPerWorldUnit;
   numType = d >= 0.0f ? 1 : -1;
   distance = std::abs(d);
   const MultiplierZone zone = ZoneFor(distance, numType);

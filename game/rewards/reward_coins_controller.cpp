@@ -10,7 +10,7 @@ namespace {
 
 // An interface coin is placed by its anchored position, anything else by its world position.
 engine::Vec3 PositionOf(const engine::Object& coin) {
-  if (const auto* rect = coin.GetComponent<engine::RectTransform>()) return {rect->anchoredPosition, 0.0f};
+  if (const auto* rect = coin.GetComponent<engine::RectTransform>()) return {rect->anchoredPosition.value(), 0.0f};
   return coin.transform().position();
 }
 

@@ -29,7 +29,7 @@ void TreasureChestOpening::Open() {
   engine::Object& chest = gameObject();
   engine::Transform& transform = chest.transform();
   auto* rect = GetComponent<engine::RectTransform>();
-  const engine::Vec2 restingAt = rect ? rect->anchoredPosition : engine::Vec2{};
+  const engine::Vec2 restingAt = rect ? rect->anchoredPosition.value() : engine::Vec2{};
   // One curve in time: a squash down, a stretch up past its size with a hop, and back to rest.
   services().Get<engine::Tweens>().Value(chest, kJoltSeconds, [&transform, rect, restingAt](float t) {
     const float wave = std::sin(t * 2.0f * engine::kPi) * (1.0f - t);

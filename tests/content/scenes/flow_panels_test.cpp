@@ -174,7 +174,7 @@ TEST_F(FlowPanelsTest, TheToastNeverCoversTheDrawPromptAndTheShownKeyDisplayStay
   EXPECT_FALSE(Overlap(ScreenRectOf(*toast), prompt));
 
   engine::RectTransform& keyPanel = *manager().keyHolder->keyHolder;
-  keyPanel.anchoredPosition.x = manager().keyHolder->endXPos;  // where it slides to after a pick-up
+  keyPanel.SetAnchoredX(manager().keyHolder->endXPos);  // where it slides to after a pick-up
   const engine::UiRect shown = keyPanel.screenRect();
   const engine::UiRect screen{{0.0f, 0.0f}, {540.0f, 1110.0f}};
   EXPECT_GE(shown.min.x, screen.min.x);

@@ -77,7 +77,7 @@ TEST_F(PickupDisplaysTest, WithTwoSavedKeysTheFirstKeyFillsAllThreeSlotsAndLands
   EXPECT_EQ(display.key2->sprite, display.key);
   EXPECT_EQ(display.key3->sprite, display.keyShadow) << "two saved keys show before the first frame";
   const engine::RectTransform& panel = *display.keyHolder;
-  EXPECT_FLOAT_EQ(panel.anchoredPosition.x, display.startXPos);
+  EXPECT_FLOAT_EQ(panel.anchoredPosition.value().x, display.startXPos);
 
   Object& key = GiveTheCar(game::KeyPrefab());
   Run(kFrame * 2);
@@ -85,10 +85,10 @@ TEST_F(PickupDisplaysTest, WithTwoSavedKeysTheFirstKeyFillsAllThreeSlotsAndLands
   for (const auto* slot : {&display.key1, &display.key2, &display.key3}) EXPECT_EQ((*slot)->sprite, display.key);
   Run(1.0f);
   EXPECT_FALSE(key.activeSelf());
-  EXPECT_FLOAT_EQ(panel.anchoredPosition.x, display.endXPos) << "slid in";
+  EXPECT_FLOAT_EQ(panel.anchoredPosition.value().x, display.endXPos) << "slid in";
   EXPECT_TRUE(OnScreenIn(key, *display.key1->GetComponent<engine::RectTransform>())) << "landed on the first slot";
   Run(4.1f);
-  EXPECT_FLOAT_EQ(panel.anchoredPosition.x, display.startXPos) << "out again 3 s after it arrived";
+  EXPECT_FLOAT_EQ(panel.anchoredPosition.value().x, display.startXPos) << "out again 3 s after it arrived";
 }
 
 }  // namespace

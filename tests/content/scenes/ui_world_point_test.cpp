@@ -14,6 +14,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tween.h"
 
 namespace game::content {
 namespace {
@@ -88,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"ScreenResizes",
                [](UiWorldPointTest& t) { t.engine_.services().Get<engine::Screen>() = engine::Screen{1080, 1920}; }},
         Change{"CanvasMatchesHeight", [](UiWorldPointTest& t) { t.canvas_->matchWidthOrHeight = 1.0f; }},
-        Change{"PanelSlides", [](UiWorldPointTest& t) { t.panelRect_->anchoredPosition.x += 80.0f; }},
+        Change{"PanelSlides",
+               [](UiWorldPointTest& t) { t.panelRect_->SetAnchoredX(t.panelRect_->anchoredPosition.value().x + 80); }},
+        Change{"PanelTweensAcross",
+               [](UiWorldPointTest& t) { engine::MoveAnchored(t.engine_.tweens(), *t.panelRect_, {200, -300}, 0.1f); }},
         Change{"PanelGrows", [](UiWorldPointTest& t) { t.panel_->transform().SetLocalScale({2, 2, 1}); }},
         Change{"ElementPivots", [](UiWorldPointTest& t) { t.pointRect_->pivot = {0, 0}; }},
         Change{"MovedByAnythingElse", [](UiWorldPointTest& t) { t.point_->transform().SetPosition({9, 9, 0}); }, false},

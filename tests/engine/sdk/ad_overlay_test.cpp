@@ -77,7 +77,7 @@ TEST_F(AdOverlayTest, ABottomBannerStripTakesItsHeightFromTheLayoutWhileItShows)
   ads.ShowBanner("banner");
   sdk.Frames(1);
   ASSERT_NE(Find("AdBanner"), nullptr);
-  EXPECT_EQ(Find("AdBanner")->GetComponent<RectTransform>()->sizeDelta.y, AdPresentation::kBannerHeight);
+  EXPECT_EQ(Find("AdBanner")->GetComponent<RectTransform>()->sizeDelta.value().y, AdPresentation::kBannerHeight);
   EXPECT_EQ(screen.bottomBannerHeight(), AdPresentation::kBannerHeight);
   ads.HideBanner("banner");
   sdk.Frames(1);

@@ -23,7 +23,7 @@ class KeyHolderTest : public testing::ElementsTest {
       holder_ = &display.AddComponent<KeyHolder>();
       engine::Object& panel = display.CreateChild("Panel");
       holder_->keyHolder = panel.AddComponent<engine::RectTransform>();
-      holder_->keyHolder->anchoredPosition.x = holder_->startXPos;
+      holder_->keyHolder->SetAnchoredX(holder_->startXPos);
       holder_->key1 = panel.CreateChild("Key1").AddComponent<engine::UiImage>();
       holder_->key2 = panel.CreateChild("Key2").AddComponent<engine::UiImage>();
       holder_->key3 = panel.CreateChild("Key3").AddComponent<engine::UiImage>();
@@ -35,7 +35,7 @@ class KeyHolderTest : public testing::ElementsTest {
     return {holder_->key1->sprite == holder_->key, holder_->key2->sprite == holder_->key,
             holder_->key3->sprite == holder_->key};
   }
-  float PanelX() const { return holder_->keyHolder->anchoredPosition.x; }
+  float PanelX() const { return holder_->keyHolder->anchoredPosition.value().x; }
 
   KeyHolder* holder_ = nullptr;
 };

@@ -56,7 +56,7 @@ class TweenMoveOnceTest : public testing::PresentationTest {
       move_ = &move;
     });
   }
-  float X() const { return rect_->anchoredPosition.x; }
+  float X() const { return rect_->anchoredPosition.value().x; }
 
   engine::RectTransform* rect_ = nullptr;
   TweenMoveOnce* move_ = nullptr;

@@ -49,7 +49,7 @@ class MultiplierControlTest : public ::testing::Test {
     control_ = &bar.AddComponent<MultiplierControl>();
     auto& reference = bar.CreateChild("Reference").AddComponent<engine::RectTransform>();
     auto& arrow = bar.CreateChild("Arrow").AddComponent<engine::RectTransform>();
-    arrow.anchoredPosition.x = arrowX * control_->canvasUnitsPerWorldUnit;
+    arrow.SetAnchoredX(arrowX * control_->canvasUnitsPerWorldUnit);
     control_->reference = reference;
     control_->arrow = arrow;
     text_ = &bar.CreateChild("Amount").AddComponent<engine::Text>();
@@ -89,7 +89,7 @@ TEST_F(MultiplierControlTest, GetFreezesTheBarAndAddsTheShownAmountOnlyAfterTheA
   ASSERT_EQ(text_->text, "+50");
   control_->GetPressed();
   EXPECT_FALSE(get_->activeSelf());
-  control_->arrow->anchoredPosition.x = 10.0f * control_->canvasUnitsPerWorldUnit;  // frozen: ignored
+  control_->arrow->SetAnchoredX(10.0f * control_->canvasUnitsPerWorldUnit);  // frozen: ignored
   world_.Frames(2);
   EXPECT_EQ(text_->text, "+50");
   EXPECT_EQ(world_.coins(), 100) << "nothing before the ad's end";
