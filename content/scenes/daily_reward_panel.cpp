@@ -127,9 +127,10 @@ void AddDailyReward(engine::Scene& scene, Object& canvas) {
   // Under the coin counter, clear of the level's top bar.
   AddIconButton(canvas, "DailyRewardButton", {{0.0f, 1.0f}, {110, -430}, {150, 150}}, GiftPicture({150, 150}),
                 Call(rewards, &game::RegularRewards::OpenRewardPanel));
-  Object& timer = AddPanel(canvas, "DailyRewardTimerTab", {{0.0f, 1.0f}, {130, -540}, {230, 64}}, palette::kInk);
+  // Wide enough for a wait with a day count on one line ("1.05:00:00" once the clock is set back).
+  Object& timer = AddPanel(canvas, "DailyRewardTimerTab", {{0.0f, 1.0f}, {145, -540}, {260, 64}}, palette::kInk);
   timer.GetComponent<engine::UiImage>()->cornerRadius = 32.0f;
-  rewards.gameRewardTimer = AddLabel(timer, "DailyRewardTimer", {{0.5f, 0.5f}, {0, 0}, {220, 60}}, "", 40, palette::kPaper);
+  rewards.gameRewardTimer = AddLabel(timer, "DailyRewardTimer", {{0.5f, 0.5f}, {0, 0}, {250, 60}}, "", 40, palette::kPaper);
 }
 
 }  // namespace game::content
