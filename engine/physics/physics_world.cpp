@@ -282,18 +282,22 @@ std::vector<Collider2D*> PhysicsWorld::TakeMoved() {
 }
 
 void PhysicsWorld::PullPoses() {
-  // Parents first: writing a parent's pose moves its children's transforms too.
-  std::vector<std::pair<int, Rigidbody2D*>> moved;
-  for (const auto& handle : bodies_) {
-    Rigidbody2D* body = handle.get();
+  // Parents first: writing a parent's pose moves its children's transforms too. Ties keep the
+  // order the bodies were listed in.
+  std::vector<Pull>& pulls = pulls_;
+  pulls.clear();
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody2D* body = bodies_[i].get();
     if (!body || !body->body_ || !body->body_->IsEnabled() || !body->body_->IsAwake()) continue;
-    if (body->body_->GetType() == b2_staticBody) continue;
+    if (body->body_->GetType() == b2_staticBody || !body->PullIsDue()) continue;
     int depth = 0;
     for (const Object* at = body->gameObject().parent(); at; at = at->parent()) ++depth;
-    moved.emplace_back(depth, body);
+    pulls.push_back({depth, i, body});
   }
-  std::stable_sort(moved.begin(), moved.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [depth, body] : moved) body->PullPose();
+  std::sort(pulls.begin(), pulls.end(), [](const Pull& a, const Pull& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.listed < b.listed;
+  });
+  for (const Pull& pull : pulls) pull.body->PullPose();
 }
 
 const PhysicsWorld::BodyMoves& PhysicsWorld::TakeBodyMoves(bool placed) {

@@ -185,6 +185,12 @@ class PhysicsWorld final : public Tracked {
   std::map<std::uint64_t, StaticBody> staticBodies_;  ///< by packed object id
   std::map<PairKey, PairState> pairs_;
   std::vector<QueuedBegin> queued_;
+  struct Pull {
+    int depth = 0;            ///< ancestors of the body's object
+    std::size_t listed = 0;   ///< its place in bodies_
+    Rigidbody2D* body = nullptr;
+  };
+  std::vector<Pull> pulls_;  ///< PullPoses' list, its room kept from step to step
   bool overlapsMayHaveChanged_ = true;  ///< the next step runs the overlap queries
   BodyMoves bodyMoves_;                 ///< TakeBodyMoves' answer, its room kept from step to step
 };

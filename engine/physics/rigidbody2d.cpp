@@ -208,6 +208,7 @@ void Rigidbody2D::ApplyEnabled() {
 void Rigidbody2D::PushPose(float seconds) {
   if (!body_ || !body_->IsEnabled()) return;
   pushDue_ = false;
+  pullIsIdle_ = false;
   const Pose2D pose = PoseOf(gameObject());
   if (!pose.NearlyEquals(pose_)) {
     pose_ = pose;
@@ -233,16 +234,26 @@ void Rigidbody2D::PullPose() {
   const Transform* up = transform.parent();
   const Vec3 local = up ? up->InverseTransformPoint(target) : target;
   const Vec3 held = transform.localPosition();
-  if (std::memcmp(&local, &held, sizeof(Vec3)) != 0) transform.SetLocalPosition(local);
-  if (simulated.angle != pose_.angle) {
-    transform.SetRotation(RotationZ(Degrees(simulated.angle - pose_.angle)) * transform.rotation());
-  }
+  const bool moves = std::memcmp(&local, &held, sizeof(Vec3)) != 0;
+  if (moves) transform.SetLocalPosition(local);
+  const bool turns = simulated.angle != pose_.angle;
+  if (turns) transform.SetRotation(RotationZ(Degrees(simulated.angle - pose_.angle)) * transform.rotation());
   pose_ = simulated;
+  pullIsIdle_ = !moves && !turns;
   if (moving_) {
     body_->SetLinearVelocity(velocityBeforeMove_);
     body_->SetAngularVelocity(angularBeforeMove_);
     moving_ = false;
   }
+}
+
+bool Rigidbody2D::PullIsDue() const {
+  if (!pullIsIdle_ || moving_) return true;
+  const b2Vec2& position = body_->GetPosition();
+  const float angle = body_->GetAngle();
+  return std::memcmp(&position.x, &pose_.position.x, sizeof(float)) != 0 ||
+         std::memcmp(&position.y, &pose_.position.y, sizeof(float)) != 0 ||
+         std::memcmp(&angle, &pose_.angle, sizeof(float)) != 0;
 }
 
 void Rigidbody2D::ReattachColliders() {

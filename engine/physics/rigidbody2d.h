@@ -89,6 +89,9 @@ class Rigidbody2D final : public Component {
   void PushPose(float seconds);
   /// After a step: writes the simulated pose to the object.
   void PullPose();
+  /// A pull could write something: the last one did, something was pushed since, a kinematic
+  /// move is to be undone, or Box2D moved the body.
+  bool PullIsDue() const;
   /// Moves the colliders below this body that should now be on it (or off it).
   void ReattachColliders();
 
@@ -107,6 +110,9 @@ class Rigidbody2D final : public Component {
   /// The object (or an ancestor) was written, or a kinematic move is pending, since the last
   /// push: the next step pushes. Kept while the body is disabled, so that it is pushed on waking.
   bool pushDue_ = true;
+  /// The last pull wrote nothing and nothing was pushed since: pulling the same pose again
+  /// would write nothing either (its inputs, the body, the object and those above it, are unchanged).
+  bool pullIsIdle_ = false;
   b2Transform transformSeenByOverlaps_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};  ///< pose the last overlap query saw (not dynamic)
   std::optional<b2AABB> reachSeenByOverlaps_;  ///< the box around its pieces then, when worked out
   std::optional<Vec2> movePosition_;

@@ -235,3 +235,51 @@ TEST_F(BodyMoveTest, ABodyMovedWhileNotSimulatedArrivesWhenSimulatedAgainLater) 
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+/// A body Box2D leaves where it is is not written back again, so whatever stirs a resting body
+/// must still reach its object at the next step, and a write its body does not take is undone.
+struct RestingBodyCase {
+  std::string name;
+  std::function<void(PhysicsTest& world, Object& box)> stir;
+  bool moves = true;  ///< the body leaves (2, 0)
+  friend void PrintTo(const RestingBodyCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RestingBodyTest : public PhysicsTest, public ::testing::WithParamInterface<RestingBodyCase> {
+ public:
+  Object& Box(Vec2 at) { return DynamicBox("Box", at); }
+};
+
+TEST_P(RestingBodyTest, ItsObjectShowsWhereTheBodyIsAfterTheNextStep) {
+  Object& box = Box({2, 0});
+  auto& body = *box.GetComponent<Rigidbody2D>();
+  body.SetGravityScale(0.0f);
+  Steps(3);  // awake, at rest: nothing to write back
+  GetParam().stir(*this, box);
+  Steps(2);
+  const Vec3 shown = box.transform().position();
+  EXPECT_EQ(shown.x, body.position().x);
+  EXPECT_EQ(shown.y, body.position().y);
+  EXPECT_EQ(GetParam().moves, shown.x != 2.0f || shown.y != 0.0f) << shown.x << ", " << shown.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stirs, RestingBodyTest,
+    ::testing::Values(
+        RestingBodyCase{"velocity_set", [](PhysicsTest&, Object& b) { b.GetComponent<Rigidbody2D>()->SetVelocity({1, 0}); }},
+        RestingBodyCase{"force_added", [](PhysicsTest&, Object& b) { b.GetComponent<Rigidbody2D>()->AddForce({0, 50}); }},
+        RestingBodyCase{"struck_by_another_body",
+                        [](PhysicsTest& w, Object&) {
+                          auto& bullet = *static_cast<RestingBodyTest&>(w).Box({0.8f, 0}).GetComponent<Rigidbody2D>();
+                          bullet.SetGravityScale(0.0f);
+                          bullet.SetVelocity({20, 0});
+                        }},
+        RestingBodyCase{"object_nudged_less_than_the_body_notices",
+                        [](PhysicsTest&, Object& b) { b.transform().SetPosition({2.0f + 1e-6f, 0, 0}); }, false}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace engine
