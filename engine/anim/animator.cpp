@@ -1,5 +1,8 @@
 #include "engine/anim/animator.h"
 
+#include <atomic>
+#include <bit>
+
 #include "engine/base/log.h"
 #include "engine/object/object.h"
 #include "engine/time/time.h"
@@ -13,6 +16,15 @@ constexpr const char* KindName() {
   if constexpr (std::is_same_v<T, float>) return "a float";
   return "a trigger";
 }
+
+bool SameValue(bool a, bool b) { return a == b; }
+bool SameValue(int a, int b) { return a == b; }
+bool SameValue(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+template <class Trigger>
+bool SameValue(const Trigger& a, const Trigger& b) {
+  return a.set == b.set;
+}
+
 }  // namespace
 
 Animator::Value* Animator::Find(std::string_view name) {
@@ -24,14 +36,23 @@ Animator::Value* Animator::Find(std::string_view name) {
 
 const Animator::Value* Animator::Find(std::string_view name) const { return const_cast<Animator*>(this)->Find(name); }
 
+std::uint64_t Animator::NextRevision() {
+  static std::atomic<std::uint64_t> count{0};
+  return count.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 template <class T>
 void Animator::Set(std::string_view name, T value) {
   Value* at = Find(name);
   if (!at) {
     parameters_.emplace_back(std::string(name), value);
-  } else if (std::holds_alternative<T>(*at)) {
+    revision_ = NextRevision();
+  } else if (const T* held = std::get_if<T>(at)) {
+    if (SameValue(*held, value)) return;
     *at = value;
+    revision_ = NextRevision();
   } else {
+    revision_ = NextRevision();
     Log::Error("Animator on '" + gameObject().name() + "': parameter '" + std::string(name) + "' is not " +
                KindName<T>() + "; left as it was");
   }
@@ -53,7 +74,10 @@ void Animator::ResetTrigger(std::string_view name) { Set(name, Trigger{false}); 
 
 bool Animator::GetTrigger(std::string_view name) {
   const bool set = Get<Trigger>(name).set;
-  if (set) *Find(name) = Trigger{false};
+  if (set) {
+    *Find(name) = Trigger{false};
+    revision_ = NextRevision();
+  }
   return set;
 }
 

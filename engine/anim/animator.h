@@ -6,6 +6,7 @@
 // when first set; reading one that was never set (or was set with another type) answers the
 // type's default: false, 0 or 0.0. A trigger stays set until it is read once or reset.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,12 @@ class Animator : public Component {
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;
 
+  /// Moves on whenever a write to the parameters does anything: a parameter is made, a value
+  /// changes, a trigger is consumed, or a write of the wrong type is refused. Setting the values
+  /// already held leaves it, so a reader that saw this number has seen every parameter as it is.
+  /// The numbers come from one count for every animator: two never share one.
+  std::uint64_t revision() const { return revision_; }
+
   /// Enters `stateName` from its beginning (even when already in it).
   void Play(std::string_view stateName);
   /// The state last played ("" before any).
@@ -53,10 +60,13 @@ class Animator : public Component {
   /// The parameter named `name`, or nullptr when it was never set.
   Value* Find(std::string_view name);
   const Value* Find(std::string_view name) const;
+  /// A number no animator has had yet.
+  static std::uint64_t NextRevision();
 
   // A figure has a handful of parameters, set and read every frame: a short list searched in
   // order costs less than a tree of strings.
   std::vector<std::pair<std::string, Value>> parameters_;
+  std::uint64_t revision_ = NextRevision();
   std::string state_;
   float stateTime_ = 0.0f;
 };

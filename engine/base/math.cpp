@@ -1,12 +1,22 @@
 #include "engine/base/math.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
 Quat EulerDegrees(Vec3 degrees) {
   const Vec3 r = glm::radians(degrees);
+  // Most turns in a flat game are about z alone. With x and y exactly +0 the turns about them are
+  // exactly the identity, and so is their product; the identity times the z turn gives the z turn
+  // but for the signs of its zeros, which the sums in the product make +0. Built directly, it is
+  // the same rotation to the bit, for a third of the sines and none of the products.
+  if (std::bit_cast<std::uint32_t>(degrees.x) == 0 && std::bit_cast<std::uint32_t>(degrees.y) == 0) {
+    const Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));
+    return glm::normalize(Quat(qz.w, 0.0f, 0.0f, qz.z + 0.0f));
+  }
   const Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
   const Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
   const Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));

@@ -13,11 +13,15 @@ namespace {
 
 using engine::Vec2;
 
-Vec2 Rotate(Vec2 point, float degrees) {
-  const float radians = glm::radians(degrees);
-  const float c = std::cos(radians), s = std::sin(radians);
-  return {c * point.x - s * point.y, s * point.x + c * point.y};
-}
+/// A turn by some degrees about the origin, its sine and cosine worked out once for every limb.
+class Turn {
+ public:
+  explicit Turn(float degrees) : c_(std::cos(glm::radians(degrees))), s_(std::sin(glm::radians(degrees))) {}
+  Vec2 operator()(Vec2 point) const { return {c_ * point.x - s_ * point.y, s_ * point.x + c_ * point.y}; }
+
+ private:
+  float c_, s_;
+};
 
 /// The clip's state name, for the Animator: "lose2", "start0", ...
 std::string StateName(FigureClip clip, int variant) {
@@ -84,15 +88,19 @@ void FigurePose::Start() {
 void FigurePose::LateUpdate() {
   auto* animator = GetComponent<engine::Animator>();
   if (!animator) return;
-  const FigureClip clip = ClipOf(*animator);
-  const int variant = VariantOf(*animator, clip);
-  if (stateName_.empty() || clip != stateClip_ || variant != stateVariant_) {
-    stateClip_ = clip;
-    stateVariant_ = variant;
-    stateName_ = StateName(clip, variant);
+  // The clip is read again only when the parameters changed (most frames nobody changes them).
+  if (stateName_.empty() || animator->revision() != readRevision_) {
+    const FigureClip clip = ClipOf(*animator);
+    const int variant = VariantOf(*animator, clip);
+    readRevision_ = animator->revision();
+    if (stateName_.empty() || clip != stateClip_ || variant != stateVariant_) {
+      stateClip_ = clip;
+      stateVariant_ = variant;
+      stateName_ = StateName(clip, variant);
+    }
   }
   if (animator->currentState() != stateName_) animator->Play(stateName_);
-  Apply(PoseAt(clip, variant, animator->stateTime()));
+  Apply(PoseAt(stateClip_, stateVariant_, animator->stateTime()));
 }
 
 void FigurePose::Apply(const LimbPose& pose) {
@@ -100,16 +108,17 @@ void FigurePose::Apply(const LimbPose& pose) {
   const std::array<std::optional<float>, kLimbCount> pointing = {std::nullopt, std::nullopt, pose.armBack, pose.armFront,
                                                                  std::nullopt, std::nullopt};
   const float tip = pose.tip * hop;
+  const Turn leaning(pose.lean), tipping(tip);
   for (int limb = 0; limb < kLimbCount; ++limb) {
     const auto index = static_cast<std::size_t>(limb);
     const Rest& rest = rest_[index];
     engine::Object* object = rest.limb.get();
     if (!object || ThrownFree(*object)) continue;
     const bool upper = limb == Torso || limb == Head || limb == ArmBack || limb == ArmFront;
-    Vec2 at = upper ? Rotate(rest.position, pose.lean) : rest.position;
+    Vec2 at = upper ? leaning(rest.position) : rest.position;
     float angle = pointing[index].value_or(rest.angle) + turn[index] + (upper ? pose.lean : 0.0f);
     at += pose.lift * hop;
-    at = feet + Rotate(at - feet, tip);
+    at = feet + tipping(at - feet);
     angle += tip;
     engine::Transform& placed = object->transform();
     placed.SetLocalPosition({at, 0.0f});

@@ -11,6 +11,7 @@
 // by the car's break-apart) is left to the physics.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/base/handle.h"
@@ -62,6 +63,7 @@ class FigurePose : public engine::Component {
   FigureClip stateClip_ = FigureClip::Idle;  ///< what stateName_ names
   int stateVariant_ = 0;
   std::string stateName_;  ///< the Animator state of the clip shown ("" until the first frame)
+  std::uint64_t readRevision_ = 0;  ///< the Animator's revision when the clip was last read
 };
 
 }  // namespace game

@@ -23,6 +23,10 @@ void PlayerControl::Start() {
 void PlayerControl::Update() {
   engine::Animator* figure = animator.get();
   if (!figure) return;
+  // Passing on what was passed on last frame changes nothing while nobody else wrote to the
+  // Animator since.
+  const Shown shown{figure->revision(), start, win, lose, startInd, playInd, loseInd};
+  if (shown_ && *shown_ == shown) return;
   if (start) {
     figure->SetBool("play", false);
     figure->SetBool("lose", false);
@@ -39,6 +43,8 @@ void PlayerControl::Update() {
     figure->SetInteger("loseAnim", loseInd);
     figure->SetBool("lose", true);
   }
+  shown_ = shown;
+  shown_->revision = figure->revision();
 }
 
 void PlayerControl::OnTriggerEnter2D(engine::Collider2D& other) {

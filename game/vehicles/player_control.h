@@ -7,6 +7,9 @@
 // The figure's limbs are its direct children, each on its own body; the one named "Head" carries
 // the head trigger and a HeadTrigger that hands its contacts to this component.
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/base/handle.h"
 #include "engine/object/component.h"
 #include "engine/physics/collider2d.h"
@@ -47,6 +50,16 @@ class PlayerControl : public engine::Component {
   void AnimatorReset();
   /// Enables the head trigger (for authored animation events).
   void ColliderActive();
+
+ private:
+  /// What was last passed on, and the Animator's revision right after.
+  struct Shown {
+    std::uint64_t revision;
+    bool start, win, lose;
+    int startInd, playInd, loseInd;
+    bool operator==(const Shown&) const = default;
+  };
+  std::optional<Shown> shown_;
 };
 
 /// On the driver's "Head" limb: a limb on its own body receives its own contacts, so this hands

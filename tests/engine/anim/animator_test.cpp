@@ -1,5 +1,8 @@
 #include "engine/anim/animator.h"
 
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
@@ -86,6 +89,61 @@ TEST_F(AnimatorTest, PlayEntersAStateFromItsStartAndStateTimeRunsAtSpeedWhileEna
   EXPECT_FLOAT_EQ(animator.stateTime(), 0.0f) << "playing the current state again starts it over";
   animator.SetBool("lose", true);
   EXPECT_TRUE(animator.GetBool("lose")) << "a disabled animator still takes parameters";
+}
+
+struct ParameterWrite {
+  const char* name;
+  std::function<void(Animator&)> write;
+  bool changes;  ///< whether the revision must move on
+};
+void PrintTo(const ParameterWrite& w, std::ostream* out) { *out << w.name; }
+
+class AnimatorRevisionTest : public AnimatorTest, public ::testing::WithParamInterface<ParameterWrite> {};
+
+TEST_P(AnimatorRevisionTest, MovesOnExactlyWhenAWriteDoesSomething) {
+  animator.SetBool("start", true);
+  animator.SetInteger("startAnim", 2);
+  animator.SetFloat("blend", 0.5f);
+  animator.SetTrigger("Open");
+  const std::uint64_t before = animator.revision();
+  {
+    LogCapture quiet;  // the refused write logs its error here
+    GetParam().write(animator);
+  }
+  EXPECT_EQ(animator.revision() != before, GetParam().changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, AnimatorRevisionTest,
+    ::testing::Values(ParameterWrite{"NewParameter", [](Animator& a) { a.SetBool("play", false); }, true},
+                      ParameterWrite{"BoolChanged", [](Animator& a) { a.SetBool("start", false); }, true},
+                      ParameterWrite{"IntegerChanged", [](Animator& a) { a.SetInteger("startAnim", 3); }, true},
+                      ParameterWrite{"FloatChanged", [](Animator& a) { a.SetFloat("blend", -0.5f); }, true},
+                      ParameterWrite{"TriggerConsumed", [](Animator& a) { a.GetTrigger("Open"); }, true},
+                      ParameterWrite{"TriggerReset", [](Animator& a) { a.ResetTrigger("Open"); }, true},
+                      ParameterWrite{"WrongTypeRefused", [](Animator& a) { a.SetInteger("start", 1); }, true},
+                      ParameterWrite{"SameValuesAgain",
+                                     [](Animator& a) {
+                                       a.SetBool("start", true);
+                                       a.SetInteger("startAnim", 2);
+                                       a.SetFloat("blend", 0.5f);
+                                       a.SetTrigger("Open");
+                                     },
+                                     false},
+                      ParameterWrite{"Reads",
+                                     [](Animator& a) {
+                                       a.GetBool("start");
+                                       a.GetInteger("startAnim");
+                                     },
+                                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AnimatorRevision, TwoAnimatorsNeverShareOne) {
+  Engine engine;
+  Scene scene{"test", 0, engine.world()};
+  Animator& first = scene.CreateObject("a").AddComponent<Animator>();
+  Animator& second = scene.CreateObject("b").AddComponent<Animator>();
+  EXPECT_NE(first.revision(), second.revision());
 }
 
 }  // namespace

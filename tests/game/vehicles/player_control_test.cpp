@@ -75,6 +75,8 @@ TEST_F(PlayerControlTest, TheFirstFlagSetDecidesWhatTheAnimatorShows) {
 
   driver_->AnimatorReset();
   EXPECT_EQ(Showing(), "");
+  Run(kStep);
+  EXPECT_EQ(Showing(), "start") << "the flags are passed on again after someone else wrote to the Animator";
 }
 
 TEST_F(PlayerControlTest, TheDriverOfAHeldCarShowsStartThenPlayAfterAWinOrLoseAfterADestruction) {
