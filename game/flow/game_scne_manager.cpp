@@ -96,9 +96,9 @@ void Game_scneManager::CheckMaxLevel() {
 }
 
 void Game_scneManager::CoinTextUpdate() {
-  const int saved = PreferenceManager::GetCoinsCount();
-  WriteNumber(coinText.get(), saved);
-  WriteNumber(tempCoinText.get(), PreferenceManager::CoinsWith(Constants::coinsCollected));
+  if (coinsSaved_.Changed()) savedCoins_ = PreferenceManager::GetCoinsCount();
+  WriteNumber(coinText.get(), savedCoins_);
+  WriteNumber(tempCoinText.get(), PreferenceManager::CoinsWith(Constants::coinsCollected, savedCoins_));
 }
 
 engine::Routine Game_scneManager::StaticCars() {

@@ -37,6 +37,7 @@
 #include "game/shop/unlock_items_data.h"
 #include "game/state/game_settings.h"
 #include "game/state/level_flow.h"
+#include "game/state/store_watch.h"
 
 namespace game {
 
@@ -184,6 +185,10 @@ class Game_scneManager : public SceneFlow {
   /// A design event sent straight to the analytics service.
   void SendDesignEvent(const std::string& id);
   void LoadGameScene();
+
+  StoreWatch coinsSaved_;      ///< tells when savedCoins_ must be read again
+  int savedCoins_ = 0;         ///< the saved coin balance, as last read
+  StoreWatch hintStateSaved_;  ///< tells when the free hint's saved state must be looked at again
 };
 
 }  // namespace game

@@ -74,6 +74,7 @@ void Game_scneManager::Tutorials() {
 // --- every frame ---
 
 void Game_scneManager::FreeHintPointerCheck() {
+  if (!hintStateSaved_.Changed()) return;  // it goes by saved values alone
   if (PreferenceManager::GetFirstTimeLose() != kFreeHintPending || PreferenceManager::GetFirstHint() != 0) return;
   Show(hintHand, true);
   PreferenceManager::SetFirstHint(1);

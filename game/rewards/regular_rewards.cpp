@@ -91,9 +91,7 @@ void RegularRewards::Update() {
 }
 
 void RegularRewards::ReadSaved() {
-  const std::uint64_t revision = PreferenceManager::StoreRevision();
-  if (revision == savedRevision_) return;
-  savedRevision_ = revision;
+  if (!saved_.Changed()) return;
   savedRewardStatus_ = PreferenceManager::GetRewardStatus();
   savedClaim_ = PreferenceManager::GetLastSavedInstant();
 }

@@ -20,6 +20,7 @@
 #include "game/ads/mediation_handler.h"
 #include "game/shop/unlock_items_data.h"
 #include "game/state/saved_time.h"
+#include "game/state/store_watch.h"
 
 namespace engine {
 class Object;
@@ -100,7 +101,7 @@ class RegularRewards : public engine::Component {
   void ReloadGameScene();
   void SetGiftOpen(bool open);
 
-  std::uint64_t savedRevision_ = 0;         ///< of the store when the two below were read (0: never)
+  StoreWatch saved_;                        ///< tells when the two below must be read again
   int savedRewardStatus_ = 0;
   std::optional<SavedInstant> savedClaim_;  ///< the last claim as saved; none reads as now
   Ticks shownSpan_{};                       ///< the time left that shownText_ shows

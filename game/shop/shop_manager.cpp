@@ -21,7 +21,8 @@ void ShopManager::Start() { engine::SetActiveIfPresent(newUnlock, false); }
 void ShopManager::Update() { CoinsTextUpdate(); }
 
 void ShopManager::CoinsTextUpdate() {
-  WriteNumber(coinsText.get(), PreferenceManager::GetCoinsCount());
+  if (coinsSaved_.Changed()) savedCoins_ = PreferenceManager::GetCoinsCount();
+  WriteNumber(coinsText.get(), savedCoins_);
 }
 
 void ShopManager::OpenShops() {

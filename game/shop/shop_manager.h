@@ -13,6 +13,7 @@
 #include "engine/object/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/state/store_watch.h"
 
 namespace game {
 
@@ -59,6 +60,9 @@ class ShopManager : public engine::Component {
 
  private:
   void OpenTab(const engine::Handle<engine::Object>& group, const engine::Handle<engine::Object>& highlight);
+
+  StoreWatch coinsSaved_;  ///< tells when savedCoins_ must be read again
+  int savedCoins_ = 0;     ///< the saved coin balance, as last read
 };
 
 }  // namespace game

@@ -49,8 +49,9 @@ int PreferenceManager::GetNewStatusCar(int carIndex) { return Get(IndexedKey("Ne
 void PreferenceManager::SetNewStatusCar(int carIndex) { Set(IndexedKey("NewStatusCar", carIndex), 0); }
 int PreferenceManager::GetCoinsCount() { return Get("CoinsCount", 0); }
 void PreferenceManager::SetCoinsCount(int value) { Set("CoinsCount", value); }
-int PreferenceManager::CoinsWith(int amount) {
-  const long long sum = static_cast<long long>(GetCoinsCount()) + amount;
+int PreferenceManager::CoinsWith(int amount) { return CoinsWith(amount, GetCoinsCount()); }
+int PreferenceManager::CoinsWith(int amount, int saved) {
+  const long long sum = static_cast<long long>(saved) + amount;
   return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
 }
 void PreferenceManager::AddCoins(int amount) { SetCoinsCount(CoinsWith(amount)); }

@@ -53,6 +53,8 @@ class PreferenceManager {
   static void SetCoinsCount(int value);
   /// The coin balance with `amount` more, held at the most the store keeps (never wrapping).
   static int CoinsWith(int amount);
+  /// `saved` coins with `amount` more, held the same way.
+  static int CoinsWith(int amount, int saved);
   /// Stores CoinsWith(`amount`): every reward adds its coins through here.
   static void AddCoins(int amount);
   static int GetUnlockStatusPage(int pageIndex);

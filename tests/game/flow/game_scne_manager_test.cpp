@@ -158,6 +158,10 @@ TEST_F(GameScneManagerTest, CoinTextsShowTheSavedBalanceAndTheAttemptsCoinsEvery
   engine_.RunFrame(kFrame);
   EXPECT_EQ(manager.coinText->text, "40");
   EXPECT_EQ(manager.tempCoinText->text, "43");
+  engine_.services().Get<engine::PrefsStore>().SetInt("CoinsCount", 70);  // written past the game's own setters
+  engine_.RunFrame(kFrame);
+  EXPECT_EQ(manager.coinText->text, "70");
+  EXPECT_EQ(manager.tempCoinText->text, "73");
 }
 
 struct CommitCase {
