@@ -1,5 +1,6 @@
 #include "content/scenes/stroke_tracer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/object/object.h"
@@ -54,10 +55,16 @@ void StrokeTracer::Update() {
 }
 
 void StrokeTracer::Measure() {
-  if (measuredOnce_ && stroke == measured_) return;
+  // Compared bit for bit: a stroke that reads the same measures the same.
+  if (measuredOnce_ && stroke.size() == measured_.size() &&
+      std::memcmp(stroke.data(), measured_.data(), stroke.size() * sizeof(engine::Vec2)) == 0) {
+    return;
+  }
   measured_ = stroke;
   pieces_ = PieceLengths(stroke);
   length_ = Total(pieces_);
+  passedAt_.assign(1, 0.0f);
+  for (const float piece : pieces_) passedAt_.push_back(passedAt_.back() + piece);
   measuredOnce_ = true;
   worldKnown_ = false;
 }
@@ -82,15 +89,11 @@ void StrokeTracer::Place() {
   moved.SetLocalPosition({at.x, at.y, moved.localPosition().z});
   engine::LineRenderer* line = trail.get();
   if (!line) return;
-  // The trail: the stroke's points passed so far, then the hand's own point.
+  // The trail: the first point, the stroke's points passed so far (the distances to them only
+  // grow), then the hand's own point.
   const std::vector<engine::Vec3>& world = WorldStroke();
-  drawn_.assign(1, world.front());
-  float passed = 0.0f;
-  for (std::size_t i = 1; i < measured_.size(); ++i) {
-    passed += pieces_[i - 1];
-    if (passed >= travelled_) break;
-    drawn_.push_back(world[i]);
-  }
+  const auto firstAhead = std::lower_bound(passedAt_.begin() + 1, passedAt_.end(), travelled_);
+  drawn_.assign(world.begin(), world.begin() + (firstAhead - passedAt_.begin()));
   const engine::Object* parent = gameObject().parent();
   drawn_.push_back(parent ? parent->transform().TransformPoint({at.x, at.y, 0.0f}) : engine::Vec3(at, 0.0f));
   line->SetPositions(drawn_);

@@ -43,6 +43,7 @@ class StrokeTracer : public engine::Component {
   float travelled_ = 0.0f;  ///< distance along the stroke of this pass, rest included as distance
   std::vector<engine::Vec2> measured_;  ///< the stroke that pieces_ and length_ measure
   std::vector<float> pieces_;           ///< the length of each piece, in order
+  std::vector<float> passedAt_;         ///< the distance along the stroke to each of its points
   float length_ = 0.0f;
   bool measuredOnce_ = false;
   std::vector<engine::Vec3> worldStroke_;  ///< measured_ in world space

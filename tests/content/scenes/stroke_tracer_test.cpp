@@ -77,6 +77,11 @@ TEST_F(StrokeTracerTest, TheTrailFollowsTheParentAndTheStrokeWhenEitherChanges) 
   RunTo(3.2f);
   ExpectTrail(Trail(tracer_->stroke, 3.2f, {5, 1, 0}));
   EXPECT_NEAR(parent_.child(0).transform().position().y, 1.0f + 3.2f, 1e-4f);
+
+  tracer_->stroke[1] = {4, 0};  // a point moved in place: the same number of points
+  RunTo(3.3f);
+  ExpectTrail(Trail(tracer_->stroke, 3.3f, {5, 1, 0}));
+  EXPECT_NEAR(parent_.child(0).transform().position().x, 5.0f + 3.3f, 1e-4f);
 }
 
 }  // namespace
