@@ -46,11 +46,6 @@ bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-bool ThrownFree(const engine::Object& limb) {
-  const auto* body = limb.GetComponent<engine::Rigidbody2D>();
-  return body && body->bodyType() == engine::RigidbodyType2D::Dynamic;
-}
-
 }  // namespace
 
 const std::array<const char*, FigurePose::kLimbCount> FigurePose::kLimbNames = {"Torso",   "Head",    "ArmBack",
@@ -103,6 +98,16 @@ void FigurePose::LateUpdate() {
   Apply(PoseAt(stateClip_, stateVariant_, animator->stateTime()));
 }
 
+bool FigurePose::ThrownFree(Rest& rest, const engine::Object& limb) {
+  // The first body on the limb stays the first until it is gone: only then is it looked for again.
+  engine::Rigidbody2D* body = rest.body.get();
+  if (!body) {
+    body = limb.GetComponent<engine::Rigidbody2D>();
+    rest.body = body;
+  }
+  return body && body->bodyType() == engine::RigidbodyType2D::Dynamic;
+}
+
 void FigurePose::Apply(const LimbPose& pose) {
   const std::array<float, kLimbCount> turn = {0.0f, pose.head, 0.0f, 0.0f, pose.legBack, pose.legFront};
   const std::array<std::optional<float>, kLimbCount> pointing = {std::nullopt, std::nullopt, pose.armBack, pose.armFront,
@@ -111,9 +116,9 @@ void FigurePose::Apply(const LimbPose& pose) {
   const Turn leaning(pose.lean), tipping(tip);
   for (int limb = 0; limb < kLimbCount; ++limb) {
     const auto index = static_cast<std::size_t>(limb);
-    const Rest& rest = rest_[index];
+    Rest& rest = rest_[index];
     engine::Object* object = rest.limb.get();
-    if (!object || ThrownFree(*object)) continue;
+    if (!object || ThrownFree(rest, *object)) continue;
     const bool upper = limb == Torso || limb == Head || limb == ArmBack || limb == ArmFront;
     Vec2 at = upper ? leaning(rest.position) : rest.position;
     float angle = pointing[index].value_or(rest.angle) + turn[index] + (upper ? pose.lean : 0.0f);

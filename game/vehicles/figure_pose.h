@@ -22,6 +22,7 @@
 
 namespace engine {
 class Animator;
+class Rigidbody2D;
 }
 
 namespace game {
@@ -49,6 +50,7 @@ class FigurePose : public engine::Component {
     engine::Handle<engine::Object> limb;
     engine::Vec2 position{0.0f};
     float angle = 0.0f;
+    engine::Handle<engine::Rigidbody2D> body;  ///< the limb's body, as last found
   };
   /// The rotation last written to a limb, for the angle it was made from.
   struct Written {
@@ -57,6 +59,8 @@ class FigurePose : public engine::Component {
     engine::Quat rotation{};
   };
   void Apply(const LimbPose& pose);
+  /// Whether the limb lies on a dynamic body (thrown free by a break-apart): left to the physics.
+  static bool ThrownFree(Rest& rest, const engine::Object& limb);
 
   std::array<Rest, kLimbCount> rest_;
   std::array<Written, kLimbCount> written_;

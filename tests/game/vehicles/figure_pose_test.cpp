@@ -92,6 +92,15 @@ TEST_F(FigurePoseTest, AClipStartsOverWhenItChangesAndALimbOnADynamicBodyIsLeftT
   arm.transform().SetLocalPosition({5.0f, 5.0f, 0.0f});
   Run(kStep);
   EXPECT_GT(arm.transform().position().y, 4.0f) << "not pulled back to the shoulder";
+
+  Object& leg = *pose_->gameObject().FindChild("LegFront");
+  auto& legBody = leg.AddComponent<engine::Rigidbody2D>();
+  legBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+  Run(kStep);  // still posed: its body does not fall
+  legBody.SetBodyType(engine::RigidbodyType2D::Dynamic);
+  leg.transform().SetLocalPosition({-5.0f, 5.0f, 0.0f});
+  Run(kStep);
+  EXPECT_GT(leg.transform().position().y, 4.0f) << "a body made dynamic later is left to the physics too";
 }
 
 TEST_F(FigurePoseTest, ALimbTurnedByAnythingElseIsPosedAgainOnTheNextFrame) {
