@@ -3,8 +3,12 @@
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 
 #include "engine/headless/runner.h"
+#include "engine/prefs/data_dir.h"
+#include "engine/prefs/prefs_store.h"
 
 namespace app {
 namespace {
@@ -41,6 +45,28 @@ CLI::Validator NotEmpty() {
   return CLI::Validator(
       [](const std::string& value) { return value.empty() ? std::string("an empty value is not a number") : std::string(); },
       "");
+}
+
+/// The files the game keeps in its data folder; the copies it sets aside begin with the same names.
+constexpr std::string_view kKeptFiles[] = {engine::PrefsStore::kFileName, "analytics.jsonl", "notifications.json",
+                                           "remote_config.json", "window.json"};
+
+/// Refuses an output file (`option`'s) that is one the game keeps in `dataDir`, however it is
+/// reached (a relative path, "..", a link): writing it would destroy the saved progress.
+void RefuseOverKeptFile(const std::string& option, const std::filesystem::path& output,
+                        const std::filesystem::path& dataDir) {
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(std::filesystem::absolute(output), error);
+  if (error) return;
+  const std::filesystem::path data = std::filesystem::weakly_canonical(std::filesystem::absolute(dataDir), error);
+  if (error || target.parent_path() != data) return;
+  const std::string name = target.filename().string();
+  for (const std::string_view kept : kKeptFiles) {
+    if (name.starts_with(kept)) {
+      throw std::invalid_argument(option + ": '" + output.string() + "' is the game's own " + name +
+                                  " in the data folder; writing it would destroy what it keeps");
+    }
+  }
 }
 
 }  // namespace
@@ -105,6 +131,9 @@ int RunPlay(const engine::GameDescription& game, PlayArguments& arguments) {
     for (const std::string& setting : arguments.settings) options.settings.push_back(engine::ReadSetting(setting));
     for (const std::string& shot : arguments.screenshots) options.screenshots.push_back(engine::ReadScreenshot(shot));
     if (!arguments.size.empty()) options.size = engine::ReadScreenSize(arguments.size);
+    const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : options.dataDir;
+    if (options.tracePath && *options.tracePath != "-") RefuseOverKeptFile("--trace", *options.tracePath, dataDir);
+    for (const engine::ScreenshotRequest& shot : options.screenshots) RefuseOverKeptFile("--screenshot", shot.file, dataDir);
   } catch (const std::invalid_argument& error) {
     std::cerr << "inkroad play: " << error.what() << '\n';
     return engine::kRunBadRequest;

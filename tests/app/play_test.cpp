@@ -191,6 +191,34 @@ TEST_F(PlayProgram, ABadSavedValueLosesOnlyItselfAndTheFileAsItWasIsKept) {
   EXPECT_TRUE(fs::exists(root_ / "data" / "prefs.sqlite.damaged-1"));
 }
 
+TEST_F(PlayProgram, AnOutputFileThatIsOneOfTheGamesOwnIsRefusedAndTheSaveIsKept) {
+  ASSERT_EQ(Run(Play({"--level", "2", "--set", "CoinsCount=300"})).exitCode, 0);
+  const fs::path data = root_ / "data";
+  const std::string saved = ReadFile(data / "prefs.sqlite");
+  fs::create_directories(root_ / "elsewhere");
+  fs::create_symlink(data / "prefs.sqlite", root_ / "elsewhere" / "link");
+  const struct {
+    const char* option;
+    std::string value;
+  } outputs[] = {
+      {"--trace", (data / "prefs.sqlite").string()},
+      {"--trace", (root_ / "elsewhere" / ".." / "data" / "analytics.jsonl").string()},
+      {"--trace", (root_ / "elsewhere" / "link").string()},
+      {"--screenshot", "0.5:" + (data / "prefs.sqlite").string()},
+      {"--screenshot", "0.5:" + (data / "prefs.sqlite.damaged-1").string()},
+  };
+  for (const auto& output : outputs) {
+    const Finished run = Run(Play({output.option, output.value}));
+    EXPECT_EQ(run.exitCode, 2) << output.value;
+    EXPECT_NE(run.err.find(std::string(output.option) + ": '"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("in the data folder; writing it would destroy what it keeps"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(ReadFile(data / "prefs.sqlite"), saved);
+  const fs::path trace = data / "trace.jsonl";  // a file of its own beside them is fine
+  EXPECT_EQ(Run(Play({"--trace", trace.string()})).exitCode, 0);
+  EXPECT_TRUE(fs::exists(trace));
+}
+
 TEST_F(PlayProgram, AnEmptyNumberIsRefusedRatherThanReadAsZero) {
   for (const char* option : {"--seconds", "--seed", "--level"}) {
     const Finished run = Run({"play", "--data-dir", (root_ / "data").string(), option, ""});
