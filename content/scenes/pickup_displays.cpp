@@ -38,7 +38,10 @@ struct CoinCounter {
 CoinCounter AddCoinCounter(Object& parent, const std::string& name, const std::string& textName) {
   Object& counter = AddPanel(parent, name, kCoinCounterPlace, palette::kInk);
   Object& icon = AddSpinningCoin(counter, name + "Icon", {{0.0f, 0.5f}, kCoinIconAt, {70, 70}});
-  return {counter, icon, AddLabel(counter, textName, {{0.5f, 0.5f}, {30, 0}, {180, 100}}, "0", 64, palette::kPaper)};
+  // Right of the coin, and made smaller rather than wrapped once the coins run to five digits and more.
+  engine::Text& text = AddLabel(counter, textName, {{0.5f, 0.5f}, {45, 0}, {150, 100}}, "0", 64, palette::kPaper);
+  text.shrinkToFit = true;
+  return {counter, icon, text};
 }
 
 void AddKeyDisplay(Object& canvas, game::Game_scneManager& manager) {

@@ -215,7 +215,9 @@ engine::Text& AddCoinCounter(Object& card, engine::RectTransform*& coinPlace) {
   Object& counter = AddPanel(card, "ShopCoins", {{1.0f, 1.0f}, {-175, -95}, {290, 110}}, palette::kInk);
   counter.GetComponent<engine::UiImage>()->cornerRadius = 55.0f;
   coinPlace = AddCoin(counter, "ShopCoinsIcon", {{0.0f, 0.5f}, {55, 0}, {72, 72}}).gameObject().GetComponent<engine::RectTransform>();
-  return AddLabel(counter, "ShopCoinsText", {{0.5f, 0.5f}, {35, 0}, {200, 100}}, "0", 58, palette::kPaper);
+  engine::Text& text = AddLabel(counter, "ShopCoinsText", {{0.5f, 0.5f}, {45, 0}, {170, 100}}, "0", 58, palette::kPaper);
+  text.shrinkToFit = true;  // right of the coin, smaller rather than wrapped for many coins
+  return text;
 }
 
 /// Coins that pop up above the free-coins button and fly to the counter (its frame: the card's top right).

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/font_library.h"
@@ -27,7 +28,25 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 }  // namespace
 
-Text::Look Text::LookFor(const UiDrawContext& context) const {
+int Text::FittedPixelSize(const Look& look, int width) {
+  if (fit_ && fit_->look == look && fit_->width == width) return fit_->pixelSize;
+  int size = look.pixelSize;
+  auto* fonts = services().Find<FontLibrary>();
+  const auto lineWidth = [&](int pixelSize) {
+    TTF_Font* font = fonts ? fonts->Get(look.bold, pixelSize) : nullptr;
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, look.text.c_str(), &w, &h) != 0) return 0;
+    return w + 2 * look.outlinePixels;
+  };
+  if (const int full = lineWidth(size); full > width && width > 0) {
+    size = std::max(1, size * width / full);  // glyphs scale with the size, near enough; then exact
+    while (size > 1 && lineWidth(size) > width) --size;
+  }
+  fit_ = Fit{look, width, size};
+  return size;
+}
+
+Text::Look Text::LookFor(const UiDrawContext& context) {
   Look look;
   look.text = text;
   look.pixelSize = static_cast<int>(std::lround(fontSize * context.pixelsPerUnit));
@@ -37,7 +56,10 @@ Text::Look Text::LookFor(const UiDrawContext& context) const {
     look.outlineColor = outlineColor.WithAlpha(1.0f);
     look.outlinePixels = std::max(1, static_cast<int>(std::lround(outlineWidth * context.pixelsPerUnit)));
   }
-  look.wrapWidth = wrap ? std::max(1, static_cast<int>(context.rect.w)) : 0;
+  look.wrapWidth = wrap && !shrinkToFit ? std::max(1, static_cast<int>(context.rect.w)) : 0;
+  if (shrinkToFit && !look.text.empty()) {
+    look.pixelSize = FittedPixelSize(look, static_cast<int>(context.rect.w));
+  }
   return look;
 }
 

@@ -26,6 +26,7 @@ class Text : public Graphic {
   bool bold = true;
   Anchor alignment = Anchor::MiddleCenter;
   bool wrap = true;        ///< break lines at the rectangle's width
+  bool shrinkToFit = false;  ///< one line, drawn smaller when too wide for the rectangle (a counter's number)
   Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
   float outlineWidth = 0.0f;  ///< canvas units; 0 draws no outline
 
@@ -45,10 +46,20 @@ class Text : public Graphic {
     bool operator==(const Look&) const = default;
   };
 
+  /// The largest pixel size up to `look.pixelSize` at which `look`'s one line is at most `width` wide.
+  int FittedPixelSize(const Look& look, int width);
+
   /// Renders `look` into pixels; an empty image when there is nothing to draw.
   Image Render(const Look& look) const;
-  Look LookFor(const UiDrawContext& context) const;
+  Look LookFor(const UiDrawContext& context);
 
+  /// A fitted size, kept until the words, their size or the width change (measuring takes a font).
+  struct Fit {
+    Look look;
+    int width = 0;
+    int pixelSize = 0;
+  };
+  std::optional<Fit> fit_;
   std::optional<Look> rendered_;  ///< what `texture_` shows
   std::unique_ptr<Texture> texture_;
 };

@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/elements/coin.h"
 #include "game/elements/element_prefabs.h"
 #include "game/elements/key.h"
@@ -89,6 +90,20 @@ TEST_F(PickupDisplaysTest, WithTwoSavedKeysTheFirstKeyFillsAllThreeSlotsAndLands
   EXPECT_TRUE(OnScreenIn(key, *display.key1->GetComponent<engine::RectTransform>())) << "landed on the first slot";
   Run(4.1f);
   EXPECT_FLOAT_EQ(panel.anchoredPosition.value().x, display.startXPos) << "out again 3 s after it arrived";
+}
+
+TEST_F(PickupDisplaysTest, TheMostCoinsTheStoreKeepsShowOnOneLineRightOfTheCounterCoin) {
+  PreferenceManager::SetCoinsCount(2147483647);
+  Start();
+  PixelAt(0, 0);  // draws the screen once
+  const Object* label = scene().Find("TempCoinText");
+  ASSERT_NE(label, nullptr);
+  const auto* text = label->GetComponent<engine::Text>();
+  ASSERT_EQ(text->text, "2147483647");
+  ASSERT_NE(text->texture(), nullptr);
+  // Its rect is 150 by 100 canvas units: 75 by 50 pixels on this half-size screen.
+  EXPECT_LE(text->texture()->width(), 75);
+  EXPECT_LE(text->texture()->height(), 50) << "the number broke onto more lines";
 }
 
 }  // namespace

@@ -76,6 +76,22 @@ TEST_F(TextTest, KeepsItsPictureUntilTheWordsOrTheirLookChange) {
   EXPECT_GT(red, 40) << "a new colour shows at once";
 }
 
+TEST_F(TextTest, ShrinkingToFitDrawsOneLineNoWiderThanItsRectAndOnlyWhenItMust) {
+  text->shrinkToFit = true;
+  Draw();
+  const int fullHeight = text->texture()->height();
+  EXPECT_GE(fullHeight, 30) << "words that fit keep their size";
+  text->text = "2147483647";  // far wider than the 100-pixel rect at 30 pixels
+  Draw();
+  ASSERT_NE(text->texture(), nullptr);
+  EXPECT_LE(text->texture()->width(), 100);
+  EXPECT_GE(text->texture()->width(), 80) << "as large as still fits";
+  EXPECT_LT(text->texture()->height(), fullHeight) << "one smaller line, not two wrapped ones";
+  text->shrinkToFit = false;
+  Draw();
+  EXPECT_GT(text->texture()->height(), fullHeight) << "without it the number wraps";
+}
+
 TEST_F(TextTest, FadesWithItsColourAlphaAndDrawsNothingWhenEmpty) {
   text->color = {0, 0, 1, 0};
   Draw();
