@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kRepeatDistance = 1e-4f;   ///< closer points are one point, as BuildLineMesh has it
 constexpr int kMaxPictureSide = 4096;      ///< a longer line is drawn directly
-constexpr int kBandHeight = 8;             ///< rows of the picture copied as one piece
 constexpr float kIndexCell = 32.0f;        ///< side, in linear-map pixels, of a square of the triangle index
 
 Vec2 Linear(const Affine2& map, Vec3 p) { return map.xAxis * p.x + map.yAxis * p.y; }
@@ -107,35 +106,26 @@ bool LinePicture::Draw(Painter& painter, const Look& look, const Affine2& toTarg
     if (!appended || !Covers(changed)) {
       if (!Remake(painter)) return false;
     } else if (!changed.empty()) {
-      Occupy(changed);
       Fill(painter, changed);
     }
   }
   if (!picture_) return points_.size() < 2;  // a line of one point shows nothing either way
   const int x = static_cast<int>(std::lround(toTarget.origin.x)) + left_;
   const int y = static_cast<int>(std::lround(toTarget.origin.y)) + top_;
-  for (std::size_t band = 0; band < bands_.size(); ++band) {
-    const Bounds& reached = bands_[band];
-    if (reached.empty()) continue;
-    const float top = static_cast<float>(band * kBandHeight);
-    const float rows = std::min(static_cast<float>(kBandHeight), static_cast<float>(picture_->height()) - top);
-    const Rect source{reached.lo.x, top, reached.hi.x - reached.lo.x, rows};
-    painter.DrawRenderTexture(*picture_, source, x + static_cast<int>(reached.lo.x), y + static_cast<int>(source.y), opacity);
+  const auto copy = [&](const Rect& part) {
+    painter.DrawRenderTexture(*picture_, part, x + static_cast<int>(part.x), y + static_cast<int>(part.y), opacity);
+  };
+  if (Rgba8::From(look_.color.WithAlpha(opacity)).a < 255) {
+    pieces_.ForEachCovering(copy);  // the middle shows what is under it too
+    return true;
   }
+  // The picture's opaque pixels are the line's colour as it is: filling them is the same as
+  // copying them, and the blended edge may then go over some of them again.
+  middle_.clear();
+  pieces_.ForEachOpaque([&](const Rect& part) { middle_.push_back({part.x + x, part.y + y, part.w, part.h}); });
+  painter.FillRects(middle_, look_.color);
+  pieces_.ForEachBlended(copy);
   return true;
-}
-
-void LinePicture::Occupy(const Bounds& bounds) {
-  // Whole pixels, with the anti-aliased edge, in picture coordinates.
-  const float x0 = std::max(0.0f, std::floor(bounds.lo.x) - 1.0f - static_cast<float>(left_));
-  const float x1 = std::min(static_cast<float>(picture_->width()), std::ceil(bounds.hi.x) + 1.0f - static_cast<float>(left_));
-  const int firstRow = std::max(0, static_cast<int>(std::floor(bounds.lo.y)) - 1 - top_);
-  const int lastRow = std::min(picture_->height() - 1, static_cast<int>(std::ceil(bounds.hi.y)) + 1 - top_);
-  for (int band = firstRow / kBandHeight; band <= lastRow / kBandHeight; ++band) {
-    Bounds& reached = bands_[static_cast<std::size_t>(band)];
-    reached.Add(Vec2(x0, 0.0f));
-    reached.Add(Vec2(x1, 0.0f));
-  }
 }
 
 LinePicture::Bounds LinePicture::RebuildPieces(std::size_t from) {
@@ -194,8 +184,7 @@ bool LinePicture::Remake(Painter& painter) {
   picture_ = std::make_unique<RenderTexture>(width, height);
   left_ = left;
   top_ = top;
-  bands_.assign(static_cast<std::size_t>((height + kBandHeight - 1) / kBandHeight), Bounds{});
-  for (const Bounds& triangle : triangleBounds_) Occupy(triangle);
+  pieces_.Reset(width, height);
   Fill(painter, all);
   return picture_ != nullptr;
 }
@@ -233,7 +222,17 @@ void LinePicture::Fill(Painter& painter, const Bounds& bounds) {
     painter.FillContours(filled_, filledEnds_, look_.color);
     painter.PopClip();
   });
-  if (!drawn) picture_.reset();
+  if (!drawn) {
+    picture_.reset();
+    return;
+  }
+  // What the fill made, read back: the pixels are the one account of which are opaque.
+  const int areaLeft = std::max(0, static_cast<int>(area.x)), areaTop = std::max(0, static_cast<int>(area.y));
+  const int areaRight = std::min(picture_->width(), static_cast<int>(area.x + area.w));
+  const int areaBottom = std::min(picture_->height(), static_cast<int>(area.y + area.h));
+  if (areaLeft < areaRight && areaTop < areaBottom) {
+    pieces_.Update(areaLeft, areaTop, picture_->ReadPixels(areaLeft, areaTop, areaRight - areaLeft, areaBottom - areaTop));
+  }
 }
 
 }  // namespace engine

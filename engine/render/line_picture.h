@@ -7,7 +7,8 @@
 //
 // The picture is copied onto the target at the nearest whole pixel, as sprite pictures are, and
 // only while the line keeps its size, turn, width and colour; a look seen for the first time
-// draws directly.
+// draws directly. Of an opaque line only the anti-aliased edge is blended: its middle is filled
+// as plain rectangles of its colour, and the empty room around it is not copied at all.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "engine/base/math.h"
 #include "engine/render/affine.h"
 #include "engine/render/line_mesh.h"
+#include "engine/render/picture_pieces.h"
 
 namespace engine {
 
@@ -89,14 +91,11 @@ class LinePicture {
   LineMesh mesh_;              ///< scratch
   std::vector<Vec2> filled_;   ///< scratch: the triangles a fill uses
   std::vector<int> filledEnds_;
-  /// Marks the picture's bands that `bounds` (linear-map pixels) reaches into.
-  void Occupy(const Bounds& bounds);
+  std::vector<Rect> middle_;   ///< scratch: the opaque middle's rectangles on the target
 
   std::unique_ptr<RenderTexture> picture_;
   int left_ = 0, top_ = 0;     ///< the picture's top-left corner in linear-map pixels
-  /// Per band of kBandHeight picture rows, the columns the line's pieces have reached in it
-  /// (empty: none): only those are copied, not the picture's empty room around the line.
-  std::vector<Bounds> bands_;
+  PicturePieces pieces_;       ///< how the picture's pixels are copied
 };
 
 }  // namespace engine

@@ -53,7 +53,7 @@ struct Painter::Batch {
   std::vector<float> cover;          ///< partial coverage per pixel of the row
   std::vector<float> run;            ///< starts and ends of whole-pixel coverage (differences)
   std::vector<int> events;           ///< pixels of the row where coverage may change
-  std::vector<SDL_FRect> spans;      ///< fully covered runs
+  std::vector<SDL_FRect> spans;      ///< fully covered runs; FillRects' rectangles
   std::array<std::vector<SDL_FRect>, kEdgeLevels> edges;  ///< edge pixels by coverage
 };
 
@@ -246,6 +246,17 @@ void Painter::FillRoundedRect(const Rect& rect, float radius, Color color) {
   if (rect.w <= 0.0f || rect.h <= 0.0f) return;
   const std::vector<Vec2> pts = RoundedRectPoints(rect, radius);
   FillPolygon(pts, color);
+}
+
+void Painter::FillRects(std::span<const Rect> rects, Color color) {
+  const SDL_Color c = ToSdl(color);
+  if (rects.empty() || c.a == 0 || clippedAway()) return;
+  std::vector<SDL_FRect>& sdlRects = batch_->spans;
+  sdlRects.clear();
+  for (const Rect& r : rects) sdlRects.push_back({r.x, r.y, r.w, r.h});
+  SDL_SetRenderDrawBlendMode(device_->renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectsF(device_->renderer, sdlRects.data(), static_cast<int>(sdlRects.size()));
 }
 
 void Painter::FillTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture,

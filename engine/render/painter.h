@@ -63,6 +63,8 @@ class Painter {
   void FillContours(std::span<const Vec2> points, std::span<const int> contourEnds, Color color);
   /// A rectangle whose corners are quarter circles of `radius` (clamped to half the shorter side).
   void FillRoundedRect(const Rect& rect, float radius, Color color);
+  /// Rectangles of whole pixels; an opaque colour is written in place.
+  void FillRects(std::span<const Rect> rects, Color color);
   /// Triangles with a colour per vertex, three vertices each, or picked by `indices` when given.
   /// With a texture the colours tint it and `uv` picks its pixels.
   void FillTriangles(std::span<const Vertex> vertices, std::span<const int> indices = {},

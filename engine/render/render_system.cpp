@@ -251,7 +251,7 @@ void RenderSystem::RemoveOverlay(OverlayId id) {
 Image RenderSystem::ReadScreen() {
   SDL_Texture* previous = SDL_GetRenderTarget(device_->renderer);
   BindScreen();
-  Image image = ReadTarget(device_->renderer, screenWidth_, screenHeight_);
+  Image image = ReadTarget(device_->renderer, 0, 0, screenWidth_, screenHeight_);
   SDL_SetRenderTarget(device_->renderer, previous);
   // The screen has no transparency, whatever the backend's pixel format reports.
   for (std::size_t i = 3; i < image.bytes().size(); i += 4) image.data()[i] = 255;

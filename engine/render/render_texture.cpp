@@ -9,9 +9,10 @@
 
 namespace engine {
 
-Image ReadTarget(SDL_Renderer* renderer, int width, int height) {
+Image ReadTarget(SDL_Renderer* renderer, int left, int top, int width, int height) {
   Image image(width, height);
-  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch()) != 0) {
+  const SDL_Rect part{left, top, width, height};
+  if (SDL_RenderReadPixels(renderer, &part, SDL_PIXELFORMAT_RGBA32, image.data(), image.pitch()) != 0) {
     Log::Error(std::string("cannot read rendered pixels: ") + SDL_GetError());
   }
   return image;
@@ -52,12 +53,14 @@ SDL_Texture* RenderTexture::Target(const std::shared_ptr<RenderDevice>& device) 
   return target_;
 }
 
-Image RenderTexture::ReadPixels() const {
+Image RenderTexture::ReadPixels() const { return ReadPixels(0, 0, width_, height_); }
+
+Image RenderTexture::ReadPixels(int left, int top, int width, int height) const {
   const auto device = device_.lock();
-  if (!target_ || !device) return Image(width_, height_);
+  if (!target_ || !device) return Image(width, height);
   SDL_Texture* previous = SDL_GetRenderTarget(device->renderer);
   SDL_SetRenderTarget(device->renderer, target_);
-  Image image = ReadTarget(device->renderer, width_, height_);
+  Image image = ReadTarget(device->renderer, left, top, width, height);
   SDL_SetRenderTarget(device->renderer, previous);
   return image;
 }

@@ -30,6 +30,8 @@ class RenderTexture {
   /// What was last drawn into it, opaque wherever a camera cleared it; transparent before any
   /// camera drew into it.
   Image ReadPixels() const;
+  /// The same for the `width` x `height` part whose top-left corner is (`left`, `top`) (inside it).
+  Image ReadPixels(int left, int top, int width, int height) const;
   /// A sprite of the pixels drawn so far (a copy: later drawing does not change it).
   Sprite ToSprite(float pixelsPerUnit = 100.0f, Vec2 pivot = {0.5f, 0.5f}) const;
 
@@ -46,7 +48,8 @@ class RenderTexture {
   SDL_Texture* target_ = nullptr;
 };
 
-/// Reads the pixels of the renderer's current target into an image.
-Image ReadTarget(SDL_Renderer* renderer, int width, int height);
+/// Reads the `width` x `height` pixels of the renderer's current target whose top-left corner is
+/// (`left`, `top`) into an image.
+Image ReadTarget(SDL_Renderer* renderer, int left, int top, int width, int height);
 
 }  // namespace engine
