@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -69,6 +70,15 @@ void RefuseOverKeptFile(const std::string& option, const std::filesystem::path& 
   }
 }
 
+/// Refuses an output file (`option`'s) that is the script the run reads, which it would replace.
+void RefuseOverScript(const std::string& option, const std::filesystem::path& output,
+                      const std::optional<std::string>& script) {
+  std::error_code error;
+  if (script && *script != "-" && std::filesystem::equivalent(output, *script, error)) {
+    throw std::invalid_argument(option + ": '" + output.string() + "' is the --script file; writing it would destroy the script");
+  }
+}
+
 }  // namespace
 
 CLI::Validator DataFolder() {
@@ -132,8 +142,14 @@ int RunPlay(const engine::GameDescription& game, PlayArguments& arguments) {
     for (const std::string& shot : arguments.screenshots) options.screenshots.push_back(engine::ReadScreenshot(shot));
     if (!arguments.size.empty()) options.size = engine::ReadScreenSize(arguments.size);
     const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : options.dataDir;
-    if (options.tracePath && *options.tracePath != "-") RefuseOverKeptFile("--trace", *options.tracePath, dataDir);
-    for (const engine::ScreenshotRequest& shot : options.screenshots) RefuseOverKeptFile("--screenshot", shot.file, dataDir);
+    if (options.tracePath && *options.tracePath != "-") {
+      RefuseOverKeptFile("--trace", *options.tracePath, dataDir);
+      RefuseOverScript("--trace", *options.tracePath, options.scriptPath);
+    }
+    for (const engine::ScreenshotRequest& shot : options.screenshots) {
+      RefuseOverKeptFile("--screenshot", shot.file, dataDir);
+      RefuseOverScript("--screenshot", shot.file, options.scriptPath);
+    }
   } catch (const std::invalid_argument& error) {
     std::cerr << "inkroad play: " << error.what() << '\n';
     return engine::kRunBadRequest;

@@ -191,7 +191,7 @@ TEST_F(PlayProgram, ABadSavedValueLosesOnlyItselfAndTheFileAsItWasIsKept) {
   EXPECT_TRUE(fs::exists(root_ / "data" / "prefs.sqlite.damaged-1"));
 }
 
-TEST_F(PlayProgram, AnOutputFileThatIsOneOfTheGamesOwnIsRefusedAndTheSaveIsKept) {
+TEST_F(PlayProgram, AnOutputFileThatIsOneOfTheGamesOwnOrTheScriptIsRefusedAndKept) {
   ASSERT_EQ(Run(Play({"--level", "2", "--set", "CoinsCount=300"})).exitCode, 0);
   const fs::path data = root_ / "data";
   const std::string saved = ReadFile(data / "prefs.sqlite");
@@ -214,6 +214,15 @@ TEST_F(PlayProgram, AnOutputFileThatIsOneOfTheGamesOwnIsRefusedAndTheSaveIsKept)
     EXPECT_NE(run.err.find("in the data folder; writing it would destroy what it keeps"), std::string::npos) << run.err;
   }
   EXPECT_EQ(ReadFile(data / "prefs.sqlite"), saved);
+  const fs::path script = root_ / "script.txt";
+  std::ofstream(script) << "0.5 buttons\n";
+  for (const std::string& output : {script.string(), "0.5:" + script.string()}) {
+    const bool shot = output.starts_with("0.5:");
+    const Finished run = Run(Play({"--script", script.string(), shot ? "--screenshot" : "--trace", output}));
+    EXPECT_EQ(run.exitCode, 2) << output;
+    EXPECT_NE(run.err.find("is the --script file; writing it would destroy the script"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(ReadFile(script), "0.5 buttons\n");
   const fs::path trace = data / "trace.jsonl";  // a file of its own beside them is fine
   EXPECT_EQ(Run(Play({"--trace", trace.string()})).exitCode, 0);
   EXPECT_TRUE(fs::exists(trace));
