@@ -116,7 +116,8 @@ class Run {
       if (engine.services().Get<Application>().quitRequested()) break;  // the game quit itself
     }
 
-    engine.NotifyQuit();
+    engine.NotifyQuit();  // the last save
+    if (store.hasUnsavedChanges()) Fail("saved store: this run's changes could not be saved (the log says why)");
     if (writer) {
       writer->Write("end", EndFields(engine));
       writer.reset();  // whatever the teardown emits is not part of the run

@@ -23,7 +23,7 @@ namespace engine {
 /// Exit codes of a run.
 enum RunResult : int {
   kRunDone = 0,
-  kRunFailed = 1,      ///< something could not be written (trace, screenshot); the run went on
+  kRunFailed = 1,      ///< something could not be written (trace, screenshot, saved store); the run went on
   kRunBadRequest = 2,  ///< a bad option value or a malformed script line; nothing ran
   kRunBadContent = 3,  ///< the game's content (a level, the configuration) cannot be used; nothing ran
 };

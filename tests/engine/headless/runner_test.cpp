@@ -431,5 +431,13 @@ TEST_F(HeadlessRun, ATraceThatCannotBeWrittenFailsTheRun) {
   EXPECT_NE(errors_.str().find("--trace"), std::string::npos) << errors_.str();
 }
 
+TEST_F(HeadlessRun, ChangesTheSavedStoreCouldNotKeepFailTheRun) {
+  fs::create_directories(root_ / "data" / "prefs.sqlite-journal");  // SQLite can keep no journal: no write succeeds
+  options_.settings = {Setting{"CoinsCount", 7, "7"}};
+  EXPECT_EQ(Run(), kRunFailed);
+  EXPECT_NE(errors_.str().find("saved store: this run's changes could not be saved"), std::string::npos) << errors_.str();
+  EXPECT_EQ(Events("end").at(0)["prefs"]["CoinsCount"], 7) << "the run still ends with what it held";
+}
+
 }  // namespace
 }  // namespace engine
