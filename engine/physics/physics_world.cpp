@@ -203,8 +203,9 @@ void PhysicsWorld::ReleaseStaticBody(Object& object) {
 
 void PhysicsWorld::Step(float seconds) {
   PushTransforms(seconds);
+  RestStillBodies();
   world_.Step(seconds, settings_.velocityIterations, settings_.positionIterations);
-  PullPoses();
+  PullPoses(seconds);
   QueryKinematicTriggers();
   DeliverContacts();
 }
@@ -281,15 +282,46 @@ std::vector<Collider2D*> PhysicsWorld::TakeMoved() {
   return found;
 }
 
-void PhysicsWorld::PullPoses() {
+void PhysicsWorld::RestStillBodies() {
+  // Asleep, such a body differs from awake only where another body would look at it: its
+  // contacts (it has none; new ones come from new pieces, which wake both sides they reach, or
+  // from an awake body moving up, which wakes it on touching), the islands (it touches and
+  // holds nothing) and its sleep timer, which only matters once it shares an island: that
+  // begins with a touch, which starts the timer again anyway. It is rested only while Box2D's
+  // timer is known to stand at zero, so that the world's count is Box2D's.
+  if (!world_.GetAllowSleeping()) return;
+  for (const auto& handle : bodies_) {
+    Rigidbody2D* body = handle.get();
+    if (!body || !body->body_ || !body->body_->IsAwake()) continue;
+    b2Body& still = *body->body_;
+    body->rest_ = {};  // woken: every wake starts Box2D's timer again
+    if (!body->sleepTimerAtZero_ || body->moving_ || still.GetType() != b2_kinematicBody || !still.IsEnabled()) continue;
+    if (!still.IsSleepingAllowed() || still.GetContactList() || still.GetJointList()) continue;
+    const b2Vec2& velocity = still.GetLinearVelocity();
+    if (velocity.x != 0.0f || velocity.y != 0.0f || still.GetAngularVelocity() != 0.0f) continue;
+    still.SetAwake(false);
+    body->rest_ = {true, true, 0.0f};
+  }
+}
+
+void PhysicsWorld::PullPoses(float seconds) {
   // Parents first: writing a parent's pose moves its children's transforms too. Ties keep the
   // order the bodies were listed in.
   std::vector<Pull>& pulls = pulls_;
   pulls.clear();
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody2D* body = bodies_[i].get();
-    if (!body || !body->body_ || !body->body_->IsEnabled() || !body->body_->IsAwake()) continue;
-    if (body->body_->GetType() == b2_staticBody || !body->PullIsDue()) continue;
+    if (!body || !body->body_) continue;
+    const b2Body& stepped = *body->body_;
+    Rigidbody2D::Rest& rest = body->rest_;
+    if (rest.resting && stepped.IsAwake()) rest = {};  // woken in the step
+    if (rest.wouldBeAwake && stepped.IsEnabled()) {
+      rest.sleepTime += seconds;  // alone in its island and still, as Box2D counts it
+      rest.wouldBeAwake = rest.sleepTime < b2_timeToSleep;
+    }
+    body->sleepTimerAtZero_ = !stepped.IsAwake() || (body->sleepTimerAtZero_ && !stepped.IsEnabled());
+    if (!stepped.IsEnabled() || !(stepped.IsAwake() || rest.wouldBeAwake)) continue;
+    if (stepped.GetType() == b2_staticBody || !body->PullIsDue()) continue;
     int depth = 0;
     for (const Object* at = body->gameObject().parent(); at; at = at->parent()) ++depth;
     pulls.push_back({depth, i, body});

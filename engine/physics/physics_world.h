@@ -7,7 +7,11 @@
 //      layer, parent, scale or placement on their body; static bodies whose object moved. Objects
 //      note such writes while a physics component watches them, so nothing is looked at in a
 //      step where nothing was written;
-//   2. Box2D steps (8 velocity, 3 position iterations); contact begins are only queued;
+//   2. Box2D steps (8 velocity, 3 position iterations); contact begins are only queued. A kinematic
+//      body that stands still, touching and joined to nothing, is put to sleep first: awake and
+//      alone in its island it would be moved by nothing and have every piece re-fitted in the
+//      broad phase (each of a long drawn line's, every step) only to count its sleep timer down,
+//      which the world counts for it instead;
 //   3. the simulated poses are written back to the objects;
 //   4. trigger overlaps Box2D does not track (pairs of non-dynamic bodies, at least one kinematic;
 //      two static bodies never begin) are found by overlap queries around the triggers (so that a
@@ -151,7 +155,12 @@ class PhysicsWorld final : public Tracked {
   /// Takes note of those poses; works out where the moved bodies reach when `placed`, else
   /// forgets where every one of them reaches. The answer lasts until the next call.
   const BodyMoves& TakeBodyMoves(bool placed);
-  void PullPoses();
+  /// Puts to sleep the kinematic bodies that stand still with nothing touching or joined to them,
+  /// where nothing would tell whether they sleep but the cost of stepping them.
+  void RestStillBodies();
+  /// Writes the simulated poses back (to the bodies Box2D has awake, or would have), after
+  /// counting the resting bodies' sleep timers on by the step of `seconds`.
+  void PullPoses(float seconds);
   void QueryKinematicTriggers();
   void DeliverContacts();
   void DeliverSide(Collider2D& self, Collider2D& other, const QueuedBegin& begin, bool selfIsA);

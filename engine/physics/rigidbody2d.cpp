@@ -154,6 +154,8 @@ b2Body* Rigidbody2D::EnsureBody() {
   def.enabled = simulated_ && enabled() && gameObject().activeInHierarchy();
   def.userData.pointer = PackId(trackedId());
   body_ = world->world_.CreateBody(&def);
+  sleepTimerAtZero_ = true;
+  rest_ = {};
   gameObject().AddPlacementWatch();  // moves of the object are noted for the next push
   pushDue_ = true;
   world->Register(*this);

@@ -113,6 +113,18 @@ class Rigidbody2D final : public Component {
   /// The last pull wrote nothing and nothing was pushed since: pulling the same pose again
   /// would write nothing either (its inputs, the body, the object and those above it, are unchanged).
   bool pullIsIdle_ = false;
+  /// Box2D's sleep timer of the body stands at zero: no step has run with it awake since it was
+  /// made or last fell asleep.
+  bool sleepTimerAtZero_ = true;
+  /// Put to sleep by the world before a step where Box2D would have kept it awake (see
+  /// PhysicsWorld::RestStillBodies). Until something wakes it, the world counts the sleep timer
+  /// Box2D would have counted, and while Box2D would still have it awake it is pulled as awake.
+  struct Rest {
+    bool resting = false;
+    bool wouldBeAwake = false;
+    float sleepTime = 0.0f;  ///< as Box2D would have counted it
+  };
+  Rest rest_;
   b2Transform transformSeenByOverlaps_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};  ///< pose the last overlap query saw (not dynamic)
   std::optional<b2AABB> reachSeenByOverlaps_;  ///< the box around its pieces then, when worked out
   std::optional<Vec2> movePosition_;

@@ -1,9 +1,11 @@
 #include "engine/physics/rigidbody2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "physics_fixture.h"
 
@@ -280,6 +282,52 @@ INSTANTIATE_TEST_SUITE_P(
         RestingBodyCase{"object_nudged_less_than_the_body_notices",
                         [](PhysicsTest&, Object& b) { b.transform().SetPosition({2.0f + 1e-6f, 0, 0}); }, false}),
     [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+/// A kinematic body standing still with nothing near it sleeps between steps; whatever comes
+/// to it must still meet it as it would meet an awake one.
+using StillKinematicTest = PhysicsTest;
+
+TEST_F(StillKinematicTest, ABoxFallingOntoItLandsAndATriggerFallingThroughIsReported) {
+  Object& shelf = Make("Shelf", {0, 0});
+  shelf.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  shelf.AddComponent<BoxCollider2D>().SetSize({10, 1});
+  auto& log = shelf.AddComponent<ContactLog>();
+  Steps(40);  // long past the point where Box2D would have let it fall asleep
+  Object& box = DynamicBox("Box", {-2, 3});
+  Object& ghost = DynamicBox("Ghost", {2, 3});
+  ghost.GetComponent<BoxCollider2D>()->SetTrigger(true);
+  Steps(60);
+  EXPECT_NEAR(box.transform().position().y, 1.0f, 0.05f) << "resting on the shelf";
+  EXPECT_LT(ghost.transform().position().y, -1.0f) << "fell through";
+  std::vector<std::string> met;
+  for (const auto& entry : log.entries) met.push_back(entry.kind + " " + entry.other);
+  std::sort(met.begin(), met.end());
+  EXPECT_EQ(met, (std::vector<std::string>{"collision Box", "trigger Ghost"}));
+  EXPECT_EQ(shelf.transform().position().y, 0.0f);
+}
+
+TEST_F(StillKinematicTest, ItsPoseIsWrittenBackWhileBox2DWouldStillStepItAndNotAfter) {
+  // Box2D would step a still kinematic body for half a second before it falls asleep, and
+  // each of those steps writes its pose back over a write too small for the body to take.
+  Object& shelf = Make("Shelf", {1, 0});
+  shelf.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  shelf.AddComponent<BoxCollider2D>();
+  const Vec3 nudged(1.0f + 1e-6f, 0, 0);
+  Steps(10);
+  shelf.transform().SetPosition(nudged);
+  Steps(1);
+  EXPECT_EQ(shelf.transform().position().x, 1.0f) << "written back";
+  Steps(20);
+  shelf.transform().SetPosition(nudged);
+  Steps(1);
+  EXPECT_EQ(shelf.transform().position().x, nudged.x) << "asleep: left as written";
+}
 
 }  // namespace
 }  // namespace engine
