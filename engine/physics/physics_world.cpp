@@ -398,19 +398,26 @@ void PhysicsWorld::QueryKinematicTriggers() {
   };
   Around around;
   around.found = &found;
-  const auto queryBody = [&](const Rigidbody2D* body, bool triggerPiecesOnly) {
+  const auto queryBody = [&](const Rigidbody2D* body) {
     if (!body || !body->body_ || !body->body_->IsEnabled()) return;
     for (const b2Fixture* fixture = body->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-      if (triggerPiecesOnly && !fixture->IsSensor()) continue;
       around.own = fixture;
       world_.QueryAABB(&around, fixture->GetAABB(0));
     }
   };
-  for (const auto& handle : bodies_) {
-    const Rigidbody2D* body = handle.get();
-    if (body && body->body_ && body->body_->GetType() == b2_kinematicBody) queryBody(body, true);
+  // The kinematic bodies' trigger pieces are those of the listed triggers on them: a long drawn
+  // line's solid pieces are not walked to find none.
+  std::erase_if(triggers_, [](const ListedTrigger& entry) { return !entry.collider; });
+  for (const ListedTrigger& entry : triggers_) {
+    const Collider2D* trigger = entry.collider.get();
+    const b2Body* body = trigger->body_;
+    if (!trigger->isTrigger_ || !body || body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+    for (const b2Fixture* fixture : trigger->fixtures_) {
+      around.own = fixture;
+      world_.QueryAABB(&around, fixture->GetAABB(0));
+    }
   }
-  for (const auto& handle : std::exchange(retyped_, {})) queryBody(handle.get(), false);
+  for (const auto& handle : std::exchange(retyped_, {})) queryBody(handle.get());
 
   // The kinematic bodies' solid pieces are found from the triggers near them: however long a
   // drawn line grows, only its pieces near a trigger are looked at.
@@ -431,7 +438,6 @@ void PhysicsWorld::QueryKinematicTriggers() {
     });
   };
   NearTrigger near;
-  std::erase_if(triggers_, [](const ListedTrigger& entry) { return !entry.collider; });
   for (ListedTrigger& entry : triggers_) {
     const Collider2D* trigger = entry.collider.get();
     const bool looks = trigger->isTrigger_ && trigger->body_ && trigger->body_->GetType() != b2_dynamicBody &&
