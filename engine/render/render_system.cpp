@@ -169,16 +169,36 @@ void RenderSystem::BindScreen() {
   painter_->ResetTarget();
 }
 
+void RenderSystem::RunPostRenderListeners(Camera& camera) {
+  // Buffered first: a listener may add or remove components on the camera's object.
+  listeners_.clear();
+  const Object& host = camera.gameObject();
+  for (std::size_t i = 0; i < host.componentCount(); ++i) {
+    Component& component = host.component(i);
+    auto* listener = ComponentCast<PostRenderListener>(&component);
+    if (listener && component.isActiveAndEnabled()) listeners_.push_back(listener);
+  }
+  for (PostRenderListener* listener : listeners_) listener->OnPostRender(camera);
+}
+
 void RenderSystem::RenderFrame(World& world) {
   // Buffer the frame's cameras and renderers first: listeners may switch cameras off or add objects.
-  std::vector<Camera*> cameras = world.Enabled<Camera>();
-  std::sort(cameras.begin(), cameras.end(), [&world](const Camera* a, const Camera* b) {
+  cameras_.clear();
+  world.ForEachEnabled<Camera>([this](Camera& camera) { cameras_.push_back(&camera); });
+  std::sort(cameras_.begin(), cameras_.end(), [&world](const Camera* a, const Camera* b) {
     return a->depth != b->depth ? a->depth < b->depth : world.ComesBefore(*a, *b);
   });
   const bool drawScreen = drawScreenEveryFrame_ || drawScreenOnce_;
   drawScreenOnce_ = false;
-  const bool anyDraws = drawScreen || std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
-  const std::vector<Renderer*> renderers = anyDraws ? VisibleRenderers(world) : std::vector<Renderer*>{};
+  const bool anyDraws = drawScreen || std::any_of(cameras_.begin(), cameras_.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
+  if (!anyDraws) {
+    // Nothing is drawn anywhere (a headless run between screenshots): the listeners still see
+    // each camera's frame, and the renderer is left alone.
+    for (Camera* camera : cameras_) RunPostRenderListeners(*camera);
+    return;
+  }
+  const std::vector<Renderer*> renderers = VisibleRenderers(world);
+  const std::vector<Camera*>& cameras = cameras_;
 
   BindScreen();
   // The bars around the game picture take the colour of the scene's backdrop: the first camera
@@ -208,14 +228,7 @@ void RenderSystem::RenderFrame(World& world) {
         if (camera->Draws(renderer->gameObject().layer())) renderer->Draw(view);
       }
     }
-    std::vector<PostRenderListener*> listeners;
-    const Object& host = camera->gameObject();
-    for (std::size_t i = 0; i < host.componentCount(); ++i) {
-      Component& component = host.component(i);
-      auto* listener = ComponentCast<PostRenderListener>(&component);
-      if (listener && component.isActiveAndEnabled()) listeners.push_back(listener);
-    }
-    for (PostRenderListener* listener : listeners) listener->OnPostRender(*camera);
+    RunPostRenderListeners(*camera);
   }
 
   BindScreen();

@@ -31,7 +31,9 @@ struct SDL_Texture;
 
 namespace engine {
 
+class Camera;
 class Engine;
+class PostRenderListener;
 class World;
 
 struct RenderOptions {
@@ -102,6 +104,8 @@ class RenderSystem {
   void FitWindow();
   void UpdateScreenService();
   void Present();
+  /// Runs the post-render listeners on `camera`'s object.
+  void RunPostRenderListeners(Camera& camera);
 
   ServiceRegistry& services_;
   RenderOptions options_;
@@ -125,6 +129,8 @@ class RenderSystem {
   };
   std::vector<Overlay> overlays_;
   OverlayId nextOverlay_ = 1;
+  std::vector<Camera*> cameras_;                  ///< scratch: this frame's cameras, in drawing order
+  std::vector<PostRenderListener*> listeners_;    ///< scratch: one camera's listeners
 };
 
 /// Registers the RenderSystem service and its frame subsystem (drawing after LateUpdate) on

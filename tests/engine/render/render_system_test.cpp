@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/platform/screen.h"
 #include "engine/render/render_texture.h"
@@ -186,6 +187,29 @@ TEST_F(RenderSystemTest, ScreenDrawingCanPauseWhileCapturesGoOn) {
   EXPECT_EQ(At(Frame(), {8, 8}), Rgba8::From(kBlue)) << "one frame drawn on request";
   main.backgroundColor = kGreen;
   EXPECT_EQ(At(Frame(), {8, 8}), Rgba8::From(kBlue)) << "and only one";
+}
+
+/// Notes the depth of each camera it runs after.
+class DepthLog : public Component, public PostRenderListener {
+ public:
+  void OnPostRender(Camera& camera) override { log->push_back(camera.depth); }
+  std::vector<float>* log = nullptr;
+};
+
+TEST_F(RenderSystemTest, ListenersRunCameraByCameraEvenWhileNothingIsDrawn) {
+  std::vector<float> log;
+  Camera& front = AddCamera(kSky);
+  front.depth = 5.0f;
+  Camera& back = AddCamera(kGreen);
+  back.depth = -1.0f;
+  front.gameObject().AddComponent<DepthLog>().log = &log;
+  back.gameObject().AddComponent<DepthLog>().log = &log;
+  (void)Frame();
+  render_->SetScreenDrawing(false);
+  engine_.RunFrame(1.0f / 60.0f);
+  engine_.RunFrame(1.0f / 60.0f);
+  EXPECT_EQ(log, (std::vector<float>{-1, 5, -1, 5, -1, 5}));
+  EXPECT_EQ(At(render_->ReadScreen(), {0, 0}), Rgba8::From(kSky)) << "the screen keeps its last picture";
 }
 
 TEST_F(RenderSystemTest, OverlaysDrawOverEveryCameraUntilRemoved) {
