@@ -9,6 +9,7 @@
 #include "engine/object/object.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/piece_overlap.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/wheel_joint2d.h"
 
@@ -36,7 +37,7 @@ bool FiltersMeet(const b2Fixture& a, const b2Fixture& b) {
 void NoteIfOverlapping(const b2Fixture& own, const b2Fixture& other,
                        std::set<std::pair<std::uint64_t, std::uint64_t>>& found) {
   if (!FiltersMeet(own, other)) return;
-  if (!b2TestOverlap(own.GetShape(), 0, other.GetShape(), 0, own.GetBody()->GetTransform(), other.GetBody()->GetTransform())) {
+  if (!PiecesOverlap(*own.GetShape(), own.GetBody()->GetTransform(), *other.GetShape(), other.GetBody()->GetTransform())) {
     return;
   }
   const std::uint64_t a = Key(IdOf(own)), b = Key(IdOf(other));
