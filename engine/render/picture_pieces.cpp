@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int kBandRows = 64;  ///< rows whose pieces are worked out together
+constexpr int kBandRows = 128;  ///< rows whose pieces are worked out together
 /// Pixels a blended piece may take in beyond the partly covered ones it is for: about what one
 /// more copy call costs, in blended pixels.
 constexpr float kMostTakenIn = 256.0f;

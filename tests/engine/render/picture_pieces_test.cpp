@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, PicturePiecesTest,
     ::testing::Values(PictureCase{"Empty", [] { return Image(40, 40); }},
                       PictureCase{"AllOpaque", [] { return Image(40, 70, {1, 2, 3, 255}); }},
-                      PictureCase{"SoftDiscAcrossBands", [] { return Disc(90, 90, {45, 45}, 38.0f); }},
+                      PictureCase{"SoftDiscAcrossBands", [] { return Disc(90, 200, {45, 128}, 38.0f); }},
                       PictureCase{"ThickZigzag", [] { return Zigzag(200, 100); }},
                       PictureCase{"Speckled", [] { return Speckled(70, 70); }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -137,7 +137,7 @@ Image Overlaid(Image picture, const Image& part, int left, int top) {
 TEST(PicturePiecesUpdateTest, PixelsGivenAnewReplaceWhatTheirPartHad) {
   // A disc, then parts of it given again: one cutting through its runs, one hanging off the
   // picture's corner, one emptying a stretch, one giving back pixels to a band already worked out.
-  Image picture = Disc(120, 100, {60, 50}, 40.0f);
+  Image picture = Disc(120, 200, {60, 128}, 40.0f);  // across two bands of rows
   PicturePieces pieces;
   pieces.Reset(picture.width(), picture.height());
   pieces.Update(0, 0, picture);
@@ -146,10 +146,10 @@ TEST(PicturePiecesUpdateTest, PixelsGivenAnewReplaceWhatTheirPartHad) {
     int left, top;
     Image pixels;
   };
-  const Part parts[] = {{30, 20, Speckled(25, 40)},
+  const Part parts[] = {{30, 100, Speckled(25, 40)},
                         {100, -10, Disc(40, 40, {20, 20}, 15.0f)},
-                        {40, 45, Image(50, 10)},
-                        {45, 40, Disc(30, 30, {15, 15}, 12.0f)}};
+                        {40, 123, Image(50, 10)},
+                        {45, 118, Disc(30, 30, {15, 15}, 12.0f)}};
   for (const Part& part : parts) {
     pieces.Update(part.left, part.top, part.pixels);
     picture = Overlaid(picture, part.pixels, part.left, part.top);
