@@ -559,8 +559,47 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
     return (layerMask & fixture.GetFilterData().categoryBits) != 0;
   };
 
-  std::optional<RaycastHit2D> nearest;
-  if (settings_.queriesStartInColliders) {
+  // One walk of the broad phase's tree along the ray finds both the first collider that holds
+  // the origin (every such piece's box lies on the ray, met in the order a query at the origin
+  // meets them) and the nearest piece the ray enters, as Box2D's own ray cast reports them.
+  const b2BroadPhase& tree = world_.GetContactManager().m_broadPhase;
+  struct Walk {
+    const b2BroadPhase* tree = nullptr;
+    const decltype(accepts)* filter = nullptr;
+    bool lookInside = false;
+    b2Vec2 origin;
+    b2Fixture* inside = nullptr;  ///< a piece holding the origin: it is the answer
+    bool cut = false;             ///< a hit at the origin itself ended the walk early
+    b2Fixture* hit = nullptr;
+    b2Vec2 point, normal;
+    float fraction = 1.0f;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      const auto& proxy = *static_cast<const b2FixtureProxy*>(tree->GetUserData(proxyId));
+      b2Fixture* fixture = proxy.fixture;
+      if (lookInside && fixture->TestPoint(origin) && (*filter)(*fixture)) {
+        inside = fixture;
+        return 0.0f;
+      }
+      b2RayCastOutput output;
+      if (!fixture->RayCast(&output, input, proxy.childIndex)) return input.maxFraction;
+      if (!(*filter)(*fixture)) return -1.0f;
+      hit = fixture, normal = output.normal, fraction = output.fraction;
+      point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+      cut = fraction == 0.0f;
+      return fraction;
+    }
+  } walk;
+  walk.tree = &tree;
+  walk.filter = &accepts;
+  walk.lookInside = settings_.queriesStartInColliders;
+  walk.origin = ToB2(origin);
+  b2RayCastInput input;
+  input.p1 = walk.origin;
+  input.p2 = ToB2(origin + unit * reach);
+  input.maxFraction = 1.0f;
+  tree.RayCast(&walk, input);
+  if (walk.lookInside && walk.cut) {
+    // The walk stopped before it met every piece at the origin: ask for them on their own.
     struct Inside final : b2QueryCallback {
       b2Vec2 point;
       const decltype(accepts)* filter = nullptr;
@@ -571,32 +610,17 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
         return false;
       }
     } inside;
-    inside.point = ToB2(origin);
+    inside.point = walk.origin;
     inside.filter = &accepts;
-    b2AABB box;
-    box.lowerBound = inside.point;
-    box.upperBound = inside.point;
-    world_.QueryAABB(&inside, box);
-    if (inside.hit) return RaycastHit2D{origin, -unit, 0.0f, 0.0f, Handle<Collider2D>(ColliderOf(*inside.hit))};
+    world_.QueryAABB(&inside, b2AABB{walk.origin, walk.origin});
+    walk.inside = inside.hit;
   }
-
-  struct Nearest final : b2RayCastCallback {
-    const decltype(accepts)* filter = nullptr;
-    b2Fixture* hit = nullptr;
-    b2Vec2 point, normal;
-    float fraction = 1.0f;
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& p, const b2Vec2& n, float f) override {
-      if (!(*filter)(*fixture)) return -1.0f;
-      hit = fixture, point = p, normal = n, fraction = f;
-      return f;
-    }
-  } ray;
-  ray.filter = &accepts;
-  world_.RayCast(&ray, ToB2(origin), ToB2(origin + unit * reach));
-  if (ray.hit) {
-    const float travelled = ray.fraction * reach;
-    nearest = RaycastHit2D{FromB2(ray.point), FromB2(ray.normal), travelled,
-                           std::isfinite(distance) ? travelled / distance : 0.0f, Handle<Collider2D>(ColliderOf(*ray.hit))};
+  if (walk.inside) return RaycastHit2D{origin, -unit, 0.0f, 0.0f, Handle<Collider2D>(ColliderOf(*walk.inside))};
+  std::optional<RaycastHit2D> nearest;
+  if (walk.hit) {
+    const float travelled = walk.fraction * reach;
+    nearest = RaycastHit2D{FromB2(walk.point), FromB2(walk.normal), travelled,
+                           std::isfinite(distance) ? travelled / distance : 0.0f, Handle<Collider2D>(ColliderOf(*walk.hit))};
   }
   return nearest;
 }

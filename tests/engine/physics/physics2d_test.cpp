@@ -53,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"too_short", {0, 0}, {1, 0}, 2.0f, Physics2D::kAllLayers, std::nullopt, 0.0f},
         RayCase{"pointing_away", {0, 0}, {-1, 0}, INFINITY, Physics2D::kAllLayers, std::nullopt, 0.0f},
         RayCase{"zero_direction", {0, 0}, {0, 0}, INFINITY, Physics2D::kAllLayers, std::nullopt, 0.0f},
-        RayCase{"starting_inside_hits_at_once", {6, 0.2f}, {1, 0}, INFINITY, Physics2D::kAllLayers, "Middle", 0.0f}),
+        RayCase{"starting_inside_hits_at_once", {6, 0.2f}, {1, 0}, INFINITY, Physics2D::kAllLayers, "Middle", 0.0f},
+        RayCase{"starting_inside_a_masked_collider_sees_past_it", {6, 0.2f}, {1, 0}, INFINITY, 1u << 11, "Far", 2.5f},
+        RayCase{"starting_on_an_edge_hits_at_once", {2.5f, 0}, {1, 0}, INFINITY, Physics2D::kAllLayers, "Near", 0.0f},
+        RayCase{"starting_on_an_edge_looking_out_hits_at_once", {2.5f, 0}, {-1, 0}, INFINITY, Physics2D::kAllLayers, "Near",
+                0.0f}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(RaycastTest, HitNormalFacesTheRayAndTheHitForgetsADestroyedCollider) {
