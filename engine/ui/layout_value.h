@@ -22,7 +22,8 @@ void NoteUiLayoutChange();
 template <class T>
 class LayoutValue {
  public:
-  LayoutValue(const T& value = T{}) : value_(value) { NoteUiLayoutChange(); }  // NOLINT: reads as a T
+  // Not explicit, and read back as a T: a setting is written and read as the value it holds.
+  LayoutValue(const T& value = T{}) : value_(value) { NoteUiLayoutChange(); }
   LayoutValue(const LayoutValue& other) : LayoutValue(other.value_) {}
   ~LayoutValue() { NoteUiLayoutChange(); }
 
@@ -36,7 +37,8 @@ class LayoutValue {
   }
   LayoutValue& operator=(const LayoutValue& other) { return *this = other.value_; }
 
-  operator const T&() const { return value_; }  // NOLINT: reads as a T
+  operator const T&() const { return value_; }
+  /// The value, where a conversion is not enough (a member such as .x, a template's argument).
   const T& value() const { return value_; }
   friend bool operator==(const LayoutValue& a, const T& b) { return a.value_ == b; }
 
