@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "engine/base/log.h"
@@ -35,13 +34,19 @@ bool FiltersMeet(const b2Fixture& a, const b2Fixture& b) {
 /// Adds the pair of the two pieces' colliders (smaller packed id first) to `found` when the
 /// pieces' layers meet and their shapes overlap, tested from `own`'s side.
 void NoteIfOverlapping(const b2Fixture& own, const b2Fixture& other,
-                       std::set<std::pair<std::uint64_t, std::uint64_t>>& found) {
+                       std::vector<std::pair<std::uint64_t, std::uint64_t>>& found) {
   if (!FiltersMeet(own, other)) return;
   if (!PiecesOverlap(*own.GetShape(), own.GetBody()->GetTransform(), *other.GetShape(), other.GetBody()->GetTransform())) {
     return;
   }
   const std::uint64_t a = Key(IdOf(own)), b = Key(IdOf(other));
-  if (a != b) found.insert(a < b ? std::pair{a, b} : std::pair{b, a});
+  if (a != b) found.push_back(a < b ? std::pair{a, b} : std::pair{b, a});
+}
+
+template <class T>
+void SortUnique(std::vector<T>& items) {
+  std::sort(items.begin(), items.end());
+  items.erase(std::unique(items.begin(), items.end()), items.end());
 }
 
 template <class T>
@@ -383,12 +388,13 @@ void PhysicsWorld::QueryKinematicTriggers() {
   const BodyMoves& moves = TakeBodyMoves(!changed);
   if (!changed && !moves.any) return;
   const bool everyTrigger = changed || moves.unplaced;
-  std::set<PairKey> found;
+  std::vector<PairKey>& found = foundPairs_;  // sorted and made unique once all are in
+  found.clear();
   // A piece's neighbours that are not on a dynamic body: every one for a trigger piece, or a
   // body whose type just changed; only the triggers for a solid piece.
   struct Around final : b2QueryCallback {
     const b2Fixture* own = nullptr;
-    std::set<PairKey>* found = nullptr;
+    std::vector<PairKey>* found = nullptr;
     bool ReportFixture(b2Fixture* other) override {
       const b2Body* them = other->GetBody();
       if (them == own->GetBody() || them->GetType() == b2_dynamicBody) return true;
@@ -424,11 +430,11 @@ void PhysicsWorld::QueryKinematicTriggers() {
   // drawn line grows, only its pieces near a trigger are looked at.
   struct NearTrigger final : b2QueryCallback {
     const b2Fixture* trigger = nullptr;
-    std::set<PairKey> found;
+    std::vector<PairKey>* found = nullptr;
     bool ReportFixture(b2Fixture* piece) override {
       const b2Body* body = piece->GetBody();
       if (body->GetType() != b2_kinematicBody || piece->IsSensor() || body == trigger->GetBody()) return true;
-      NoteIfOverlapping(*piece, *trigger, found);
+      NoteIfOverlapping(*piece, *trigger, *found);
       return true;
     }
   };
@@ -444,26 +450,27 @@ void PhysicsWorld::QueryKinematicTriggers() {
     const bool looks = trigger->isTrigger_ && trigger->body_ && trigger->body_->GetType() != b2_dynamicBody &&
                        trigger->body_->IsEnabled();
     if (looks && !everyTrigger && !nearAMove(*trigger)) {
-      found.insert(entry.found.begin(), entry.found.end());
+      found.insert(found.end(), entry.found.begin(), entry.found.end());
       continue;
     }
     entry.found.clear();
     if (!looks) continue;
-    near.found.clear();
+    near.found = &entry.found;
     for (const b2Fixture* fixture : trigger->fixtures_) {
       near.trigger = fixture;
       world_.QueryAABB(&near, fixture->GetAABB(0));
     }
-    entry.found.assign(near.found.begin(), near.found.end());
-    found.insert(near.found.begin(), near.found.end());
+    SortUnique(entry.found);
+    found.insert(found.end(), entry.found.begin(), entry.found.end());
   }
+  SortUnique(found);
   for (const PairKey& key : found) {
     PairState& state = pairs_[key];
     if (!state.touching()) queued_.push_back({UnpackId(key.first), UnpackId(key.second), true, {}, {}});
     state.overlapping = true;
   }
   for (auto it = pairs_.begin(); it != pairs_.end();) {
-    if (!found.contains(it->first)) it->second.overlapping = false;
+    if (!std::binary_search(found.begin(), found.end(), it->first)) it->second.overlapping = false;
     it->second.rebuilding = false;  // this step has looked at the rebuilt pieces
     it = it->second.touching() ? std::next(it) : pairs_.erase(it);
   }

@@ -200,6 +200,7 @@ class PhysicsWorld final : public Tracked {
     Rigidbody2D* body = nullptr;
   };
   std::vector<Pull> pulls_;  ///< PullPoses' list, its room kept from step to step
+  std::vector<PairKey> foundPairs_;  ///< what the overlap queries found this step, its room kept
   bool overlapsMayHaveChanged_ = true;  ///< the next step runs the overlap queries
   BodyMoves bodyMoves_;                 ///< TakeBodyMoves' answer, its room kept from step to step
 };
