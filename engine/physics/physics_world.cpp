@@ -271,7 +271,10 @@ std::vector<Collider2D*> PhysicsWorld::TakeMoved() {
     if (object.placementWatches() == 0) return;  // no physics component below
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
       Component* component = &object.component(i);
-      if (auto* body = ComponentCast<Rigidbody2D>(component)) body->pushDue_ = true;
+      if (auto* body = ComponentCast<Rigidbody2D>(component)) {
+        body->pushDue_ = true;
+        continue;  // a body is not also a collider
+      }
       auto* collider = ComponentCast<Collider2D>(component);
       if (!collider || !collider->body_) continue;
       collider->refreshDue_ = true;
