@@ -117,7 +117,10 @@ class Run {
     }
 
     engine.NotifyQuit();  // the last save
-    if (store.hasUnsavedChanges()) Fail("saved store: this run's changes could not be saved (the log says why)");
+    // Kept in memory only (no file could be made or used) is as unsaved as a failed write.
+    if (store.hasUnsavedChanges() || (!options_.storeInMemory && !store.isPersistent())) {
+      Fail("saved store: this run's changes could not be saved (the log says why)");
+    }
     if (writer) {
       writer->Write("end", EndFields(engine));
       writer.reset();  // whatever the teardown emits is not part of the run

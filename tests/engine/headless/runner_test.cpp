@@ -433,10 +433,17 @@ TEST_F(HeadlessRun, ATraceThatCannotBeWrittenFailsTheRun) {
 
 TEST_F(HeadlessRun, ChangesTheSavedStoreCouldNotKeepFailTheRun) {
   fs::create_directories(root_ / "data" / "prefs.sqlite-journal");  // SQLite can keep no journal: no write succeeds
-  options_.settings = {Setting{"CoinsCount", 7, "7"}};
-  EXPECT_EQ(Run(), kRunFailed);
-  EXPECT_NE(errors_.str().find("saved store: this run's changes could not be saved"), std::string::npos) << errors_.str();
-  EXPECT_EQ(Events("end").at(0)["prefs"]["CoinsCount"], 7) << "the run still ends with what it held";
+  std::ofstream(root_ / "a file") << "not a folder";
+  for (const fs::path& dataDir : {root_ / "data", root_ / "a file" / "data"}) {  // ... and no folder can be made
+    SCOPED_TRACE(dataDir.string());
+    options_.dataDir = dataDir;
+    options_.settings = {Setting{"CoinsCount", 7, "7"}};
+    errors_.str("");
+    EXPECT_EQ(Run(), kRunFailed);
+    EXPECT_NE(errors_.str().find("saved store: this run's changes could not be saved"), std::string::npos)
+        << errors_.str();
+    EXPECT_EQ(Events("end").at(0)["prefs"]["CoinsCount"], 7) << "the run still ends with what it held";
+  }
 }
 
 }  // namespace
