@@ -53,7 +53,7 @@ TEST_F(ShopManagerTest, OpeningShowsThePanelOverTheSettingsButton) {
 
 struct TabCase {
   const char* name;
-  void (ShopManager::*open)();
+  void (*open)(ShopManager&);
   int shown;  ///< 0 cars, 1 pages, 2 lines
 };
 void PrintTo(const TabCase& tab, std::ostream* os) { *os << tab.name; }
@@ -62,7 +62,7 @@ class ShopTabTest : public ShopManagerTest, public ::testing::WithParamInterface
 
 TEST_P(ShopTabTest, OpeningATabHidesTheOtherTwoAndTheirHighlights) {
   shop_->OpenShops();
-  (shop_->*GetParam().open)();
+  GetParam().open(*shop_);
   const std::array<engine::Object*, 3> groups{shop_->carShopGroup.get(), shop_->pageShopGroup.get(),
                                               shop_->lineColorShopGroup.get()};
   const std::array<engine::Object*, 3> highlights{shop_->carShopSelect.get(), shop_->pageShopSelect.get(),
@@ -74,9 +74,9 @@ TEST_P(ShopTabTest, OpeningATabHidesTheOtherTwoAndTheirHighlights) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, ShopTabTest,
-                         ::testing::Values(TabCase{"Pages", &ShopManager::OpenPageShop, 1},
-                                           TabCase{"Lines", &ShopManager::OpenLineShop, 2},
-                                           TabCase{"CarsAgain", &ShopManager::OpenCarShop, 0}),
+                         ::testing::Values(TabCase{"Pages", [](ShopManager& shop) { shop.OpenPageShop(); }, 1},
+                                           TabCase{"Lines", [](ShopManager& shop) { shop.OpenLineShop(); }, 2},
+                                           TabCase{"CarsAgain", [](ShopManager& shop) { shop.OpenCarShop(); }, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopManagerTest, TheCounterFollowsTheSavedCoinsWithinAFrame) {
