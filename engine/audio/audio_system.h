@@ -10,7 +10,7 @@ namespace engine {
 
 class AudioDevice;
 
-class AudioSystem : public Subsystem {
+class AudioSystem final : public Subsystem {
  public:
   AudioSystem(AudioDevice& device, const Time& time) : device_(device), time_(time) {}
 

@@ -96,6 +96,7 @@ class Component : public Tracked {
  private:
   friend class Object;
   friend class World;
+  friend class CallList;
   friend void Destroy(Object&);
   friend void Destroy(Component&);
 
@@ -130,8 +131,11 @@ class Component : public Tracked {
   bool enableDelivered_ = false;  ///< OnEnable has run without a matching OnDisable
   bool started_ = false;         ///< Start has run
   bool destroying_ = false;      ///< Destroy was called; no further calls
+  bool awaitingStart_ = false;   ///< in the world's list of components to start
+  bool running_ = false;         ///< in the world's lists of the per-frame calls it overrides
   std::uint8_t frameCalls_ = kFixedUpdateCall | kUpdateCall | kLateUpdateCall;  ///< set by AddComponent
   std::uint32_t registries_ = 0;  ///< bit n: listed in the world's registry n
+  std::uint64_t awakeOrder_ = 0;  ///< place among the world's components by when they were awoken
 };
 
 }  // namespace engine

@@ -168,6 +168,7 @@ void Object::MarkDestroying() {
   Scheduler* scheduler = SchedulerOf(*scene_);
   for (const auto& component : components_) {
     component->destroying_ = true;
+    scene_->world().NoteDestroying(*component);
     if (scheduler) {
       scheduler->StopAll(component->trackedId());
       scheduler->CancelAllInvokes(component->trackedId());

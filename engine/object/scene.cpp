@@ -147,6 +147,7 @@ void Destroy(Object& object) {
 void Destroy(Component& component) {
   if (component.destroying_) return;
   component.destroying_ = true;
+  component.world().NoteDestroying(component);
   if (auto* scheduler = component.services().Find<Scheduler>()) {
     scheduler->StopAll(component.trackedId());
     scheduler->CancelAllInvokes(component.trackedId());

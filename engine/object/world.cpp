@@ -9,10 +9,28 @@ namespace engine {
 
 void World::Register(Component& component) {
   components_.emplace_back(component);
-  awaitingStart_.emplace_back(component);
-  if (component.frameCalls_ & Component::kFixedUpdateCall) fixedUpdaters_.emplace_back(component);
-  if (component.frameCalls_ & Component::kUpdateCall) updaters_.emplace_back(component);
-  if (component.frameCalls_ & Component::kLateUpdateCall) lateUpdaters_.emplace_back(component);
+  component.awakeOrder_ = nextAwakeOrder_++;
+  Refile(component);  // it may have been enabled before it was awoken
+}
+
+void World::Refile(Component& component) {
+  const bool enabled = component.enableDelivered_ && !component.destroying_;
+  const bool awaiting = enabled && component.awoken_ && !component.started_;
+  const bool running = enabled && component.started_;
+  if (awaiting != component.awaitingStart_) {
+    component.awaitingStart_ = awaiting;
+    awaiting ? awaitingStart_.Add(component) : awaitingStart_.Remove(component);
+  }
+  if (running != component.running_) {
+    component.running_ = running;
+    const auto refile = [&](CallList& list, std::uint8_t call) {
+      if (!(component.frameCalls_ & call)) return;
+      running ? list.Add(component) : list.Remove(component);
+    };
+    refile(fixedUpdaters_, Component::kFixedUpdateCall);
+    refile(updaters_, Component::kUpdateCall);
+    refile(lateUpdaters_, Component::kLateUpdateCall);
+  }
 }
 
 void World::NoteEnabled(Component& component) {
@@ -22,6 +40,7 @@ void World::NoteEnabled(Component& component) {
     registry.members.push_back(&component);
     component.registries_ |= 1u << i;
   }
+  Refile(component);
 }
 
 void World::NoteDisabled(Component& component) {
@@ -29,9 +48,11 @@ void World::NoteDisabled(Component& component) {
     if (component.registries_ & (1u << i)) std::erase(registries_[i]->members, &component);
   }
   component.registries_ = 0;
+  Refile(component);
 }
 
 void World::NoteGone(Component& component) {
+  component.enableDelivered_ = false;  // it is being deleted: out of every list
   NoteDisabled(component);
   componentsGone_ = true;
 }
@@ -78,54 +99,47 @@ std::vector<int> World::PathOf(const Component& component) const {
   return path;
 }
 
-std::vector<Handle<Object>> World::TakeMovedObjects() {
-  std::vector<Handle<Object>> moved = std::exchange(movedObjects_, {});
-  for (const auto& handle : moved) {
+const std::vector<Handle<Object>>& World::TakeMovedObjects() {
+  // The two lists trade places, so that neither is made anew each frame.
+  takenMoves_.clear();
+  takenMoves_.swap(movedObjects_);
+  for (const auto& handle : takenMoves_) {
     if (Object* object = handle.get()) object->placementNoted_ = false;
   }
-  return moved;
+  return takenMoves_;
 }
 
 bool World::ComesBefore(const Component& a, const Component& b) const { return PathOf(a) < PathOf(b); }
 
 void World::RemoveScene(Scene& scene) { std::erase(scenes_, &scene); }
 
-template <class Call>
-void World::ForEachRunning(const std::vector<Handle<Component>>& components, const Call& call, bool startedOnly) {
-  // Components awoken during this pass wait for the next one.
-  const std::size_t count = components.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components[i].get();
-    if (!component || !component->isActiveAndEnabled()) continue;
-    if (startedOnly && !component->started_) continue;
-    call(*component);
-  }
-}
-
 void World::RunFixedUpdates() {
-  ForEachRunning(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); }, true);
+  fixedUpdaters_.Walk([](Component& c) { c.FixedUpdate(); });
 }
 
 void World::RunStartsAndUpdates() {
-  // Start may create components that must start this frame too: go on until none remain.
-  for (std::size_t i = 0; i < awaitingStart_.size(); ++i) {
-    Component* component = awaitingStart_[i].get();
-    if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
-    component->started_ = true;
-    component->Start();
-  }
-  std::erase_if(awaitingStart_, [](const Handle<Component>& handle) {
-    const Component* component = handle.get();
-    return !component || component->started_ || component->destroying_;
+  // Start may awake and enable components that must start this frame too: they join the list
+  // behind the one starting, and the walk goes on until none remain.
+  awaitingStart_.Walk([this](Component& c) {
+    c.started_ = true;
+    Refile(c);
+    c.Start();
   });
-  ForEachRunning(updaters_, [](Component& c) { c.Update(); }, true);
+  updaters_.Walk([](Component& c) { c.Update(); });
 }
 
 void World::RunLateUpdates() {
-  ForEachRunning(lateUpdaters_, [](Component& c) { c.LateUpdate(); }, true);
+  lateUpdaters_.Walk([](Component& c) { c.LateUpdate(); });
 }
 
-void World::Broadcast(const std::function<void(Component&)>& call) { ForEachRunning(components_, call, false); }
+void World::Broadcast(const std::function<void(Component&)>& call) {
+  // Components awoken during the broadcast hear the next one.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = components_[i].get();
+    if (component && component->isActiveAndEnabled()) call(*component);
+  }
+}
 
 void World::FlushDestroyed() {
   while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
@@ -148,9 +162,8 @@ void World::FlushDestroyed() {
       object->DetachFromOwner().reset();
     }
   }
-  if (!std::exchange(componentsGone_, false)) return;
-  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) {
-    std::erase_if(*list, [](const Handle<Component>& handle) { return !handle; });
+  if (std::exchange(componentsGone_, false)) {
+    std::erase_if(components_, [](const Handle<Component>& handle) { return !handle; });
   }
 }
 

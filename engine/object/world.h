@@ -3,7 +3,8 @@
 // objects to destroy. The frame loop drives it phase by phase.
 //
 // Nothing the frame does every frame walks the scenes: the per-frame passes reach only the
-// components that override FixedUpdate, Update or LateUpdate, and the subsystems find their
+// enabled, started components that override FixedUpdate, Update or LateUpdate (a component that
+// overrides none of them costs the frame nothing), and the subsystems find their
 // cameras, renderers and canvases in registries kept up to date as components are enabled and
 // disabled.
 
@@ -15,6 +16,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/base/services.h"
+#include "engine/object/call_list.h"
 #include "engine/object/component.h"
 #include "engine/object/scene.h"
 
@@ -87,7 +89,8 @@ class World {
   }
   /// The watched objects whose placement, parent or layer changed since the last call (see
   /// Object::AddPlacementWatch), in the order they first changed; each is noted afresh after.
-  std::vector<Handle<Object>> TakeMovedObjects();
+  /// The list stays valid until the next call.
+  const std::vector<Handle<Object>>& TakeMovedObjects();
 
   /// True when `a` comes before `b` in the order the searches above walk the scenes: scenes
   /// oldest first, then depth first, an object's components before its children's.
@@ -133,24 +136,28 @@ class World {
   void QueueDestroy(Object& object) { doomedObjects_.emplace_back(object); }
   void NoteMoved(Object& object) { movedObjects_.emplace_back(object); }
   void QueueDestroy(Component& component) { doomedComponents_.emplace_back(component); }
-  /// Calls `call` on every active, enabled component present at the start (only the started
-  /// ones when `startedOnly`). A template so that the per-frame passes call directly.
-  template <class Call>
-  void ForEachRunning(const std::vector<Handle<Component>>& components, const Call& call, bool startedOnly);
+  /// Destroy was called on the component (or its object): it gets no more calls.
+  void NoteDestroying(Component& component) { Refile(component); }
+  /// Puts the component in the call lists its state asks for, and takes it out of the others:
+  /// awaiting Start while enabled and not started, in its per-frame lists while enabled and
+  /// started. Called after every change of those states.
+  void Refile(Component& component);
 
   ServiceRegistry& services_;
   std::vector<Scene*> scenes_;
   std::vector<Handle<Component>> components_;  ///< awoken components, creation order
-  std::vector<Handle<Component>> fixedUpdaters_;  ///< those overriding FixedUpdate, same order
-  std::vector<Handle<Component>> updaters_;       ///< those overriding Update
-  std::vector<Handle<Component>> lateUpdaters_;   ///< those overriding LateUpdate
-  bool componentsGone_ = false;  ///< the lists above may hold stale handles
+  bool componentsGone_ = false;  ///< components_ may hold stale handles
+  std::uint64_t nextAwakeOrder_ = 1;
+  CallList awaitingStart_;  ///< enabled, not started yet
+  CallList fixedUpdaters_;  ///< enabled and started, overriding FixedUpdate
+  CallList updaters_;       ///< the same, overriding Update
+  CallList lateUpdaters_;   ///< the same, overriding LateUpdate
   mutable std::vector<std::unique_ptr<Registry>> registries_;  ///< in the order they started
   mutable std::vector<Registry*> registryOfKind_;              ///< by RegistryKind, null where none
-  std::vector<Handle<Component>> awaitingStart_;
   std::vector<Handle<Object>> doomedObjects_;
   std::vector<Handle<Component>> doomedComponents_;
   std::vector<Handle<Object>> movedObjects_;
+  std::vector<Handle<Object>> takenMoves_;  ///< what TakeMovedObjects last handed out
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class KeptValues;
 class PrefsStore;
 class ServiceRegistry;
 
-class PrefsFlusher : public Subsystem {
+class PrefsFlusher final : public Subsystem {
  public:
   /// Saves whichever PrefsStore `services` holds at the time (none: nothing to do).
   explicit PrefsFlusher(ServiceRegistry& services) : services_(services) {}

@@ -151,6 +151,8 @@ void PrefsStore::FlushIfDue(Clock::time_point now) {
   if (oldestUnsaved_ && now - *oldestUnsaved_ >= kFlushDelay) Flush();
 }
 
-void PrefsStore::FlushIfDue() { FlushIfDue(clock_()); }
+void PrefsStore::FlushIfDue() {
+  if (oldestUnsaved_) FlushIfDue(clock_());  // the clock is read only when something waits
+}
 
 }  // namespace engine

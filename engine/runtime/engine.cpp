@@ -26,6 +26,17 @@ Engine::~Engine() {
 
 Engine* Engine::current() { return theCurrentEngine; }
 
+void Engine::AddFrameHooks(Subsystem& subsystem, unsigned hooks) {
+  const auto join = [&](std::vector<Subsystem*>& list, unsigned hook) {
+    if (hooks & hook) list.push_back(&subsystem);
+  };
+  join(fixedSteppers_, kFixedStepHook);
+  join(frameBeginners_, kBeginFrameHook);
+  join(renderers_, kRenderHook);
+  join(frameEnders_, kEndFrameHook);
+  join(sceneLoadWatchers_, kSceneLoadedHook);
+}
+
 void Engine::RunFixedSteps() {
   fixedAccumulator_ += time_->deltaTime;
   int steps = 0;
@@ -35,7 +46,7 @@ void Engine::RunFixedSteps() {
     time_->inFixedStep = true;
     time_->deltaTime = Time::kFixedDeltaTime;
     world_->RunFixedUpdates();
-    for (auto& subsystem : subsystems_) subsystem->FixedStep(Time::kFixedDeltaTime);
+    for (Subsystem* subsystem : fixedSteppers_) subsystem->FixedStep(Time::kFixedDeltaTime);
     time_->inFixedStep = false;
     time_->deltaTime = frameDelta;
     fixedAccumulator_ -= Time::kFixedDeltaTime;
@@ -47,18 +58,18 @@ void Engine::RunFixedSteps() {
 void Engine::RunFrame(float realSeconds) {
   time_->BeginFrame(realSeconds);
   RunFixedSteps();
-  for (auto& subsystem : subsystems_) subsystem->BeginFrame();
+  for (Subsystem* subsystem : frameBeginners_) subsystem->BeginFrame();
   world_->RunStartsAndUpdates();
   scheduler_->Tick();
   tweens_->Advance();
   world_->RunLateUpdates();
-  for (auto& subsystem : subsystems_) subsystem->Render();
+  for (Subsystem* subsystem : renderers_) subsystem->Render();
   world_->FlushDestroyed();
   if (scenes_->ApplyPendingLoad()) {
     world_->FlushDestroyed();
-    for (auto& subsystem : subsystems_) subsystem->SceneLoaded(*scenes_->activeScene());
+    for (Subsystem* subsystem : sceneLoadWatchers_) subsystem->SceneLoaded(*scenes_->activeScene());
   }
-  for (auto& subsystem : subsystems_) subsystem->EndFrame();
+  for (Subsystem* subsystem : frameEnders_) subsystem->EndFrame();
 }
 
 void Engine::NotifyFocus(bool hasFocus) {

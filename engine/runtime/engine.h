@@ -14,6 +14,7 @@
 // With time scale 0 no fixed step runs and game time stands still; frames still run.
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/services.h"
@@ -46,10 +47,13 @@ class Engine {
   Tweens& tweens() { return *tweens_; }
   SceneManager& scenes() { return *scenes_; }
 
-  /// Adds a subsystem owned by the engine; subsystems run in the order they were added.
+  /// Adds a subsystem owned by the engine; subsystems run in the order they were added. The frame
+  /// calls a subsystem of a final class only for the hooks that class overrides.
   template <class T>
   T& AddSubsystem(std::unique_ptr<T> subsystem) {
+    static_assert(std::is_base_of_v<Subsystem, T>);
     T& result = *subsystem;
+    AddFrameHooks(result, FrameHooksOf<T>());
     subsystems_.push_back(std::move(subsystem));
     return result;
   }
@@ -64,6 +68,24 @@ class Engine {
   void NotifyQuit();
 
  private:
+  // The hooks a subsystem takes part in each frame, as bits.
+  static constexpr unsigned kFixedStepHook = 1, kBeginFrameHook = 2, kRenderHook = 4, kEndFrameHook = 8,
+                            kSceneLoadedHook = 16, kEveryFrameHook = 31;
+  template <class T>
+  static constexpr unsigned FrameHooksOf() {
+    // Only a final class tells which hooks its objects override.
+    if constexpr (!std::is_final_v<T>) {
+      return kEveryFrameHook;
+    } else {
+      const auto overrides = [](bool inherited, unsigned hook) { return inherited ? 0u : hook; };
+      return overrides(std::is_same_v<decltype(&T::FixedStep), void (Subsystem::*)(float)>, kFixedStepHook) |
+             overrides(std::is_same_v<decltype(&T::BeginFrame), void (Subsystem::*)()>, kBeginFrameHook) |
+             overrides(std::is_same_v<decltype(&T::Render), void (Subsystem::*)()>, kRenderHook) |
+             overrides(std::is_same_v<decltype(&T::EndFrame), void (Subsystem::*)()>, kEndFrameHook) |
+             overrides(std::is_same_v<decltype(&T::SceneLoaded), void (Subsystem::*)(Scene&)>, kSceneLoadedHook);
+    }
+  }
+  void AddFrameHooks(Subsystem& subsystem, unsigned hooks);
   void RunFixedSteps();
 
   ServiceRegistry services_;
@@ -73,6 +95,8 @@ class Engine {
   World* world_;
   SceneManager* scenes_;
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
+  // The subsystems taking part in each hook of the frame, in the order they were added.
+  std::vector<Subsystem*> fixedSteppers_, frameBeginners_, renderers_, frameEnders_, sceneLoadWatchers_;
   double fixedAccumulator_ = 0.0;
   Engine* previous_;  ///< the engine that was current before this one
 };

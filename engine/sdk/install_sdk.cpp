@@ -65,12 +65,13 @@ void InstallSdk(Engine& engine, const SdkOptions& options) {
   primary.SetReachability(reachable);
   secondary.SetReachability(reachable);
 
-  services.Emplace<Analytics>(dataDir, now);
-  services.Emplace<RemoteConfig>(dataDir, queue);
-  services.Emplace<LocalNotifications>(dataDir, now);
+  Analytics& analytics = services.Emplace<Analytics>(dataDir, now);
+  RemoteConfig& remote = services.Emplace<RemoteConfig>(dataDir, queue);
+  LocalNotifications& notifications = services.Emplace<LocalNotifications>(dataDir, now);
   ReviewDialog* dialog = options.drawAds ? &services.Emplace<ReviewDialog>(engine.scenes()) : nullptr;
   services.Emplace<InAppReview>(queue, dialog);
-  engine.AddSubsystem(std::make_unique<SdkSubsystem>(engine));
+  engine.AddSubsystem(
+      std::make_unique<SdkSubsystem>(engine.time(), queue, screen, remote, notifications, analytics));
 }
 
 void ChangeAdModes(ServiceRegistry& services, std::string_view text) {
@@ -82,23 +83,18 @@ void ChangeAdModes(ServiceRegistry& services, std::string_view text) {
 }
 
 void SdkSubsystem::BeginFrame() {
-  ServiceRegistry& services = engine_.services();
-  services.Get<MainThreadQueue>().Deliver();
-  services.Get<AdScreen>().Update();
-  services.Get<RemoteConfig>().Poll(engine_.time().unscaledTime);
-  services.Get<LocalNotifications>().Poll();
+  queue_.Deliver();
+  screen_.Update();
+  remote_.Poll(time_.unscaledTime);
+  notifications_.Poll();
 }
 
-void SdkSubsystem::EndFrame() { FlushAnalytics(); }
+void SdkSubsystem::EndFrame() { analytics_.Flush(); }
 
 void SdkSubsystem::AppPause(bool paused) {
-  if (paused) FlushAnalytics();
+  if (paused) analytics_.Flush();
 }
 
-void SdkSubsystem::AppQuit() { FlushAnalytics(); }
-
-void SdkSubsystem::FlushAnalytics() {
-  if (Analytics* analytics = engine_.services().Find<Analytics>()) analytics->Flush();
-}
+void SdkSubsystem::AppQuit() { analytics_.Flush(); }
 
 }  // namespace engine

@@ -13,8 +13,14 @@
 
 namespace engine {
 
+class AdScreen;
+class Analytics;
 class Engine;
+class LocalNotifications;
+class MainThreadQueue;
+class RemoteConfig;
 class ServiceRegistry;
+struct Time;
 
 struct SdkOptions {
   std::filesystem::path dataDir;                ///< empty: the player's own data directory
@@ -34,15 +40,23 @@ void ChangeAdModes(ServiceRegistry& services, std::string_view modes);
 
 class SdkSubsystem final : public Subsystem {
  public:
-  explicit SdkSubsystem(Engine& engine) : engine_(engine) {}
+  /// The services are the engine's, which outlive its subsystems.
+  SdkSubsystem(const Time& time, MainThreadQueue& queue, AdScreen& screen, RemoteConfig& remote,
+               LocalNotifications& notifications, Analytics& analytics)
+      : time_(time), queue_(queue), screen_(screen), remote_(remote), notifications_(notifications),
+        analytics_(analytics) {}
   void BeginFrame() override;
   void EndFrame() override;
   void AppPause(bool paused) override;
   void AppQuit() override;
 
  private:
-  void FlushAnalytics();
-  Engine& engine_;
+  const Time& time_;
+  MainThreadQueue& queue_;
+  AdScreen& screen_;
+  RemoteConfig& remote_;
+  LocalNotifications& notifications_;
+  Analytics& analytics_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 void MainThreadQueue::Post(Work work, int frames) { waiting_.push_back({std::max(frames, 1), std::move(work)}); }
 
 void MainThreadQueue::Deliver() {
+  if (waiting_.empty()) return;
   std::vector<Entry> batch;
   batch.swap(waiting_);
   std::vector<Entry> notYet;

@@ -48,6 +48,7 @@ void LocalNotifications::CancelAll() {
 }
 
 void LocalNotifications::Poll() {
+  if (pending_.empty()) return;  // nothing to read the clock for
   const auto now = now_();
   std::vector<LocalNotification> due;
   std::erase_if(pending_, [&](const LocalNotification& n) {

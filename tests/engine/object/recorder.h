@@ -48,6 +48,7 @@ class Recorder : public Component {
     return *this;
   }
   const std::string& name() const { return name_; }
+  Journal& journal() const { return journal_; }
 
   void Awake() override { Record("Awake"); }
   void OnEnable() override { Record("OnEnable"); }

@@ -2,12 +2,18 @@
 
 #include "engine/object/world.h"
 
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/object/object.h"
 #include "engine/object/scene.h"
 #include "engine/runtime/engine.h"
+#include "tests/engine/object/recorder.h"
 
 namespace engine {
 namespace {
@@ -15,6 +21,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
+using testing::Journal;
+using testing::Recorder;
 
 class Marker : public Component {};
 class Other : public Component {};
@@ -102,6 +110,111 @@ TEST_F(WorldTest, OnlyComponentsThatOverrideAFrameCallAreCalledAndInheritedOverr
   EXPECT_EQ(counter.updates, 2);
   EXPECT_EQ(derived.updates, 2);
 }
+
+// Components that change while a pass walks its list, from inside the calls it makes: each is
+// called when its turn comes if it is running then. A, B and C were awoken in that order and have
+// all started.
+struct PassCase {
+  const char* name;
+  std::function<void(Recorder& a, Recorder& b, Recorder& c)> arrange;
+  std::vector<std::string> pass;  ///< the journal of the next Start and Update pass
+};
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+
+/// Runs `change` once, from the next `call` of `who`.
+void Once(Recorder& who, const std::string& call, std::function<void()> change) {
+  who.On(call, [call, change](Recorder& self) {
+    self.On(call, {});
+    change();
+  });
+}
+
+class PassChanges : public WorldTest, public ::testing::WithParamInterface<PassCase> {
+ protected:
+  Journal journal;
+};
+
+TEST_P(PassChanges, EachComponentIsCalledWhenItsTurnComesIfItIsRunningThen) {
+  Recorder& a = scene.CreateObject("a").AddComponent<Recorder>(journal, "A");
+  Recorder& b = scene.CreateObject("b").AddComponent<Recorder>(journal, "B");
+  Recorder& c = scene.CreateObject("c").AddComponent<Recorder>(journal, "C");
+  world.RunStartsAndUpdates();
+  GetParam().arrange(a, b, c);
+  journal.Clear();
+  world.RunStartsAndUpdates();
+  EXPECT_THAT(journal.entries, ::testing::ElementsAreArray(GetParam().pass));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    World, PassChanges,
+    ::testing::Values(
+        PassCase{"AnEarlierOneDisablesALaterOne",
+                 [](Recorder& a, Recorder&, Recorder& c) { Once(a, "Update", [&c] { c.SetEnabled(false); }); },
+                 {"A.Update", "C.OnDisable", "B.Update"}},
+        PassCase{"ALaterOneDisablesAnEarlierOne",
+                 [](Recorder& a, Recorder&, Recorder& c) { Once(c, "Update", [&a] { a.SetEnabled(false); }); },
+                 {"A.Update", "B.Update", "C.Update", "A.OnDisable"}},
+        PassCase{"OneDisablesItselfAndTheNextIsStillCalled",
+                 [](Recorder&, Recorder& b, Recorder&) { Once(b, "Update", [&b] { b.SetEnabled(false); }); },
+                 {"A.Update", "B.Update", "B.OnDisable", "C.Update"}},
+        PassCase{"AnEarlierOneEnablesALaterOne",
+                 [](Recorder& a, Recorder&, Recorder& c) {
+                   c.SetEnabled(false);
+                   Once(a, "Update", [&c] { c.SetEnabled(true); });
+                 },
+                 {"A.Update", "C.OnEnable", "B.Update", "C.Update"}},
+        PassCase{"ALaterOneEnablesAnEarlierOneThatWaitsForTheNextPass",
+                 [](Recorder& a, Recorder&, Recorder& c) {
+                   a.SetEnabled(false);
+                   Once(c, "Update", [&a] { a.SetEnabled(true); });
+                 },
+                 {"B.Update", "C.Update", "A.OnEnable"}},
+        PassCase{"OneDisabledAndEnabledAgainBeforeItsTurnIsCalledOnce",
+                 [](Recorder& a, Recorder&, Recorder& c) {
+                   Once(a, "Update", [&c] {
+                     c.SetEnabled(false);
+                     c.SetEnabled(true);
+                   });
+                 },
+                 {"A.Update", "C.OnDisable", "C.OnEnable", "B.Update", "C.Update"}},
+        PassCase{"OneDisabledAndEnabledAgainAfterItsTurnIsNotCalledAgain",
+                 [](Recorder& a, Recorder& b, Recorder&) {
+                   Once(b, "Update", [&a] {
+                     a.SetEnabled(false);
+                     a.SetEnabled(true);
+                   });
+                 },
+                 {"A.Update", "B.Update", "A.OnDisable", "A.OnEnable", "C.Update"}},
+        PassCase{"OneDestroyedByAnEarlierOneIsNotCalled",
+                 [](Recorder& a, Recorder&, Recorder& c) { Once(a, "Update", [&c] { Destroy(c); }); },
+                 {"A.Update", "B.Update"}},
+        PassCase{"OneDeactivatedWithItsObjectIsNotCalled",
+                 [](Recorder& a, Recorder& b, Recorder&) {
+                   Once(a, "Update", [&b] { b.gameObject().SetActive(false); });
+                 },
+                 {"A.Update", "B.OnDisable", "C.Update"}},
+        PassCase{"OneEnabledBeforeItsFirstStartStartsInAwakeningOrder",
+                 [](Recorder& a, Recorder& b, Recorder& c) {
+                   // Two new ones: the first is enabled only after the second has been awoken.
+                   Object& o = a.gameObject().scene().CreateObject("new");
+                   Recorder& first = o.AddComponent<Recorder>(a.journal(), "First");
+                   first.SetEnabled(false);
+                   o.AddComponent<Recorder>(a.journal(), "Second");
+                   first.SetEnabled(true);
+                   for (Recorder* r : {&a, &b, &c}) r->SetEnabled(false);
+                 },
+                 {"First.Start", "Second.Start", "First.Update", "Second.Update"}},
+        PassCase{"AStartEnablingOneAwokenEarlierThatNeverStartedStartsItOnTheNextPass",
+                 [](Recorder& a, Recorder& b, Recorder& c) {
+                   Object& o = a.gameObject().scene().CreateObject("new");
+                   Recorder& earlier = o.AddComponent<Recorder>(a.journal(), "Earlier");
+                   earlier.SetEnabled(false);
+                   Recorder& later = o.AddComponent<Recorder>(a.journal(), "Later");
+                   Once(later, "Start", [&earlier] { earlier.SetEnabled(true); });
+                   for (Recorder* r : {&a, &b, &c}) r->SetEnabled(false);
+                 },
+                 {"Later.Start", "Earlier.OnEnable", "Later.Update"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -36,6 +36,22 @@ class PhaseSubsystem : public Subsystem {
   std::vector<std::string>& phases_;
 };
 
+/// Notes only the start of each frame.
+class FrameStartNoter : public Subsystem {
+ public:
+  explicit FrameStartNoter(std::vector<std::string>& phases) : phases_(phases) {}
+  void BeginFrame() override { phases_.push_back("BeginFrame"); }
+
+ protected:
+  std::vector<std::string>& phases_;
+};
+/// Adds the render to what its base notes, and nothing can override more.
+class FrameStartAndRenderNoter final : public FrameStartNoter {
+ public:
+  using FrameStartNoter::FrameStartNoter;
+  void Render() override { phases_.push_back("Render"); }
+};
+
 /// Notes its own calls, and once started drives one of everything the frame runs.
 class PhaseComponent : public Component {
  public:
@@ -82,6 +98,15 @@ TEST(Engine, FrameRunsItsPhasesInOrder) {
   engine.RunFrame(0.02f);
   EXPECT_THAT(phases, ElementsAre("FixedStep 0.02", "BeginFrame", "Render", "OnDestroy", "EndFrame"))
       << "a destroyed object's routine and tweens stop at once";
+}
+
+TEST(Engine, ASubsystemIsCalledForEveryHookItsClassOrABaseOverrides) {
+  std::vector<std::string> phases;
+  Engine engine;
+  engine.AddSubsystem(std::make_unique<FrameStartAndRenderNoter>(phases));
+  engine.AddSubsystem(std::make_unique<FrameStartNoter>(phases));
+  engine.RunFrame(0.02f);
+  EXPECT_THAT(phases, ElementsAre("BeginFrame", "BeginFrame", "Render"));
 }
 
 TEST(Engine, RoutinesRunAfterDelayedCallsAndBeforeTweens) {
