@@ -28,7 +28,10 @@ T* ComponentCast(Component* component) {
   };
   thread_local std::array<Answer, 64> answers{};  // a small table indexed by the concrete class
   const std::type_info& concrete = typeid(*component);
-  Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(&concrete) >> 4) % answers.size()];
+  // Type records sit a few dozen bytes apart: a multiplicative hash spreads them over the table,
+  // where their low address bits alone left neighbours taking each other's place.
+  const std::uint64_t spread = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&concrete)) * 0x9E3779B97F4A7C15ull;
+  Answer& answer = answers[spread >> 58];  // the top 6 bits: one of the 64 answers
   const auto address = reinterpret_cast<std::uintptr_t>(component);
   if (answer.concrete != &concrete) {
     T* cast = dynamic_cast<T*>(component);
