@@ -7,9 +7,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/window_place.h"
 #include "engine/headless/runner.h"
 #include "engine/prefs/data_dir.h"
 #include "engine/prefs/prefs_store.h"
+#include "engine/sdk/analytics.h"
+#include "engine/sdk/notifications.h"
+#include "engine/sdk/remote_config.h"
 
 namespace app {
 namespace {
@@ -49,8 +53,9 @@ CLI::Validator NotEmpty() {
 }
 
 /// The files the game keeps in its data folder; the copies it sets aside begin with the same names.
-constexpr std::string_view kKeptFiles[] = {engine::PrefsStore::kFileName, "analytics.jsonl", "notifications.json",
-                                           "remote_config.json", "window.json"};
+constexpr std::string_view kKeptFiles[] = {engine::PrefsStore::kFileName, engine::Analytics::kFileName,
+                                           engine::LocalNotifications::kFileName, engine::RemoteConfig::kFileName,
+                                           app::kWindowPlaceFile};
 
 /// Refuses an output file (`option`'s) that is one the game keeps in `dataDir`, however it is
 /// reached (a relative path, "..", a link): writing it would destroy the saved progress.

@@ -83,7 +83,7 @@ int RunWindow(const engine::GameDescription& game, const std::filesystem::path& 
     std::cerr << "inkroad: cannot open the game window: " << SDL_GetError() << '\n';
     return 1;
   }
-  const std::filesystem::path placeFile = (dataDir.empty() ? engine::DefaultDataDir() : dataDir) / "window.json";
+  const std::filesystem::path placeFile = (dataDir.empty() ? engine::DefaultDataDir() : dataDir) / kWindowPlaceFile;
   const PointRect place = ChooseWindowPlace(ReadWindowPlace(placeFile), UsableDisplayAreas());
 
   engine::Engine engine;

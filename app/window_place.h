@@ -16,6 +16,9 @@ struct PointRect {
   bool operator==(const PointRect&) const = default;
 };
 
+/// The file in the data folder that keeps the window's place.
+inline constexpr const char* kWindowPlaceFile = "window.json";
+
 /// Smallest window that keeps the panels' buttons and captions readable.
 inline constexpr int kMinimumWindowWidth = 270;
 inline constexpr int kMinimumWindowHeight = 555;

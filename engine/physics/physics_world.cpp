@@ -230,8 +230,7 @@ void PhysicsWorld::PushTransforms(float seconds) {
     const std::uint64_t key = Key(collider->gameObject().trackedId());
     if (const auto it = staticBodies_.find(key); it != staticBodies_.end()) movedBodies.emplace_back(key, &it->second);
   }
-  std::sort(movedBodies.begin(), movedBodies.end());
-  movedBodies.erase(std::unique(movedBodies.begin(), movedBodies.end()), movedBodies.end());
+  SortUnique(movedBodies);
   for (const auto& [key, entry] : movedBodies) {
     const Object* object = entry->object.get();
     if (!object) continue;

@@ -20,7 +20,7 @@ std::string_view ProgressionStatusName(ProgressionStatus status) {
 std::string_view ResourceFlowName(ResourceFlow flow) { return flow == ResourceFlow::Sink ? "Sink" : "Source"; }
 
 Analytics::Analytics(std::filesystem::path dataDir, Now now)
-    : file_(std::move(dataDir) / "analytics.jsonl"), now_(std::move(now)) {}
+    : file_(std::move(dataDir) / kFileName), now_(std::move(now)) {}
 
 Analytics::~Analytics() { Flush(); }
 

@@ -27,6 +27,7 @@ class Analytics {
  public:
   /// Stamps each line with `now()` when given.
   using Now = std::function<std::chrono::system_clock::time_point()>;
+  static constexpr const char* kFileName = "analytics.jsonl";  ///< in the data folder
   static constexpr std::size_t kMaxWaitingLines = 10000;  ///< beyond this the oldest are dropped, with a log line
 
   Analytics(std::filesystem::path dataDir, Now now = {});

@@ -19,7 +19,7 @@ nlohmann::json Describe(const LocalNotification& n, const char* what) {
 }  // namespace
 
 LocalNotifications::LocalNotifications(std::filesystem::path dataDir, Now now)
-    : file_(std::move(dataDir) / "notifications.json"), now_(std::move(now)) {
+    : file_(std::move(dataDir) / kFileName), now_(std::move(now)) {
   Load();
 }
 

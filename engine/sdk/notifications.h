@@ -26,6 +26,7 @@ class LocalNotifications {
  public:
   using Now = std::function<std::chrono::system_clock::time_point()>;
 
+  static constexpr const char* kFileName = "notifications.json";  ///< in the data folder
   /// Reminder files larger than this are not read.
   static constexpr std::uintmax_t kLargestFile = 1u << 20;
 

@@ -23,7 +23,7 @@ std::map<std::string, std::string, std::less<>> ParseValues(const std::string& t
 }  // namespace
 
 RemoteConfig::RemoteConfig(std::filesystem::path dataDir, MainThreadQueue& queue)
-    : file_(std::move(dataDir) / "remote_config.json"), queue_(queue) {}
+    : file_(std::move(dataDir) / kFileName), queue_(queue) {}
 
 std::string RemoteConfig::GetRemoteValue(std::string_view key, std::string_view defaultValue) const {
   if (const auto set = setValues_.find(key); set != setValues_.end()) return set->second;

@@ -24,6 +24,7 @@ class MainThreadQueue;
 
 class RemoteConfig {
  public:
+  static constexpr const char* kFileName = "remote_config.json";  ///< in the data folder
   static constexpr double kCheckInterval = 1.0;  ///< seconds between looks at the file
   static constexpr std::uintmax_t kLargestFile = 1u << 20;
 
