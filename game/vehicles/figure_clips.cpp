@@ -6,6 +6,8 @@
 namespace game {
 namespace {
 
+// A wave that moves several parts is worked out once: the sine is most of what a pose costs.
+
 constexpr float kTau = 2.0f * engine::kPi;
 
 /// A wave of `cycles` per second between -1 and 1.
@@ -32,22 +34,28 @@ LimbPose Start(int variant, float t) {
       pose.head = 8.0f;
       pose.lean = 4.0f * Swing(t, 1.0f);
       break;
-    case 2:  // a hand over the eyes, looking one way, then the other
+    case 2: {  // a hand over the eyes, looking one way, then the other
+      const float look = Swing(t, 0.4f);
       pose.armFront = 150.0f;
-      pose.head = 12.0f * Swing(t, 0.4f);
-      pose.lean = 7.0f * Swing(t, 0.4f);
+      pose.head = 12.0f * look;
+      pose.lean = 7.0f * look;
       break;
-    case 3:  // cheering: both fists pumping
-      pose.armFront = 160.0f - 30.0f * Hop(t, 2.5f);
-      pose.armBack = -160.0f + 30.0f * Hop(t, 2.5f);
-      pose.lift.y = 0.08f * Hop(t, 2.5f);
+    }
+    case 3: {  // cheering: both fists pumping
+      const float pump = Hop(t, 2.5f);
+      pose.armFront = 160.0f - 30.0f * pump;
+      pose.armBack = -160.0f + 30.0f * pump;
+      pose.lift.y = 0.08f * pump;
       pose.head = 10.0f;
       break;
-    default:  // bobbing to a tune
+    }
+    default: {  // bobbing to a tune
+      const float sway = Swing(t, 0.75f);
       pose.lift.y = 0.06f * Hop(t, 1.5f);
-      pose.head = 10.0f * Swing(t, 0.75f);
-      pose.lean = 5.0f * Swing(t, 0.75f);
+      pose.head = 10.0f * sway;
+      pose.lean = 5.0f * sway;
       break;
+    }
   }
   return pose;
 }
@@ -55,18 +63,20 @@ LimbPose Start(int variant, float t) {
 LimbPose Play(int variant, float t) {
   LimbPose pose;
   if (variant == 1) {  // waving both arms over the head
-    pose.armFront = 155.0f + 22.0f * Swing(t, 2.0f);
-    pose.armBack = -155.0f + 22.0f * Swing(t, 2.0f);
+    const float wave = Swing(t, 2.0f);
+    pose.armFront = 155.0f + 22.0f * wave;
+    pose.armBack = -155.0f + 22.0f * wave;
     pose.lift.y = 0.12f * Hop(t, 2.0f);
     pose.head = 12.0f;
     return pose;
   }
   // both arms up, jumping for joy
+  const float jump = Hop(t, 1.6f);
   pose.armFront = 165.0f;
   pose.armBack = -165.0f;
-  pose.lift.y = 0.35f * Hop(t, 1.6f);
-  pose.legBack = -20.0f * Hop(t, 1.6f);
-  pose.legFront = 20.0f * Hop(t, 1.6f);
+  pose.lift.y = 0.35f * jump;
+  pose.legBack = -20.0f * jump;
+  pose.legFront = 20.0f * jump;
   pose.head = 15.0f;
   return pose;
 }
@@ -80,11 +90,13 @@ LimbPose Lose(int variant, float t) {
       pose.head = 9.0f * Swing(t, 1.5f);
       pose.lean = -10.0f;
       break;
-    case 2:  // falling over backwards and lying there
-      pose.tip = -90.0f * FallIn(t, 0.6f);
-      pose.head = 10.0f * FallIn(t, 0.6f);
+    case 2: {  // falling over backwards and lying there
+      const float fallen = FallIn(t, 0.6f);
+      pose.tip = -90.0f * fallen;
+      pose.head = 10.0f * fallen;
       pose.legFront = 15.0f;
       break;
+    }
     default:  // slumped forward
       pose.lean = -28.0f;
       pose.head = -30.0f;

@@ -1,6 +1,8 @@
 #include "game/vehicles/figure_pose.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -13,10 +15,15 @@ namespace {
 
 using engine::Vec2;
 
+bool IsPlusZero(float value) { return std::bit_cast<std::uint32_t>(value) == 0; }
+
 /// A turn by some degrees about the origin, its sine and cosine worked out once for every limb.
 class Turn {
  public:
-  explicit Turn(float degrees) : c_(std::cos(glm::radians(degrees))), s_(std::sin(glm::radians(degrees))) {}
+  // Most clips never lean or tip the figure: the cosine and sine of +0 are exactly 1 and +0.
+  explicit Turn(float degrees)
+      : c_(IsPlusZero(degrees) ? 1.0f : std::cos(glm::radians(degrees))),
+        s_(IsPlusZero(degrees) ? 0.0f : std::sin(glm::radians(degrees))) {}
   Vec2 operator()(Vec2 point) const { return {c_ * point.x - s_ * point.y, s_ * point.x + c_ * point.y}; }
 
  private:
@@ -69,6 +76,7 @@ int FigurePose::VariantOf(const engine::Animator& animator, FigureClip clip) {
 }
 
 void FigurePose::Start() {
+  animator_ = GetComponent<engine::Animator>();
   for (int limb = 0; limb < kLimbCount; ++limb) {
     Rest& rest = rest_[static_cast<std::size_t>(limb)];
     rest.limb = DirectChild(gameObject(), kLimbNames[static_cast<std::size_t>(limb)]);
@@ -81,7 +89,12 @@ void FigurePose::Start() {
 }
 
 void FigurePose::LateUpdate() {
-  auto* animator = GetComponent<engine::Animator>();
+  // The Animator found first stays the first until it is gone: only then is it looked for again.
+  engine::Animator* animator = animator_.get();
+  if (!animator) {
+    animator = GetComponent<engine::Animator>();
+    animator_ = animator;
+  }
   if (!animator) return;
   // The clip is read again only when the parameters changed (most frames nobody changes them).
   if (stateName_.empty() || animator->revision() != readRevision_) {
@@ -101,11 +114,14 @@ void FigurePose::LateUpdate() {
 bool FigurePose::ThrownFree(Rest& rest, const engine::Object& limb) {
   // The first body on the limb stays the first until it is gone: only then is it looked for again.
   engine::Rigidbody2D* body = rest.body.get();
-  if (!body) {
-    body = limb.GetComponent<engine::Rigidbody2D>();
-    rest.body = body;
-  }
+  if (!body) body = FindBody(rest, limb);
   return body && body->bodyType() == engine::RigidbodyType2D::Dynamic;
+}
+
+engine::Rigidbody2D* FigurePose::FindBody(Rest& rest, const engine::Object& limb) {
+  auto* body = limb.GetComponent<engine::Rigidbody2D>();
+  rest.body = body;
+  return body;
 }
 
 void FigurePose::Apply(const LimbPose& pose) {

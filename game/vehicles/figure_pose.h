@@ -61,7 +61,10 @@ class FigurePose : public engine::Component {
   void Apply(const LimbPose& pose);
   /// Whether the limb lies on a dynamic body (thrown free by a break-apart): left to the physics.
   static bool ThrownFree(Rest& rest, const engine::Object& limb);
+  /// Looks for the limb's first body and remembers it.
+  [[gnu::noinline]] static engine::Rigidbody2D* FindBody(Rest& rest, const engine::Object& limb);
 
+  engine::Handle<engine::Animator> animator_;  ///< the figure's Animator, as last found
   std::array<Rest, kLimbCount> rest_;
   std::array<Written, kLimbCount> written_;
   FigureClip stateClip_ = FigureClip::Idle;  ///< what stateName_ names
