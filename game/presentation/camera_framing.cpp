@@ -32,18 +32,30 @@ void CameraSizeSetter::Update() {
   const auto& screen = services().Get<engine::Screen>();
   resolution.width = screen.width;
   resolution.height = screen.height;
-  engine::Log::Info("Resolution: " + resolution.ToString());
+  // The screen keeps its shape from frame to frame: its lines are made once for each shape.
+  if (!(sizing_.resolution == resolution) || sizing_.lines.front().empty()) sizing_ = Sizing::For(resolution);
   cam = GetComponent<engine::Camera>();
-  const float ratio = static_cast<float>(resolution.width) / static_cast<float>(resolution.height);
-  engine::Log::Info("Resolution ratio: " + FloatText(ratio));
-  if (ratio != kWideScreenRatio) {
-    size = SizeFor(ratio);
-    engine::Log::Info("Size : " + FloatText(size));
+  for (const std::string& line : sizing_.lines) {
+    if (!line.empty()) engine::Log::Info(line);
+  }
+  if (sizing_.wide) {
+    if (cam) cam->orthographicSize = kWideScreenSize;
+  } else {
+    size = sizing_.size;
     if (cam) cam->orthographicSize = size;
-  } else if (cam) {
-    cam->orthographicSize = kWideScreenSize;
   }
   ++count;
+}
+
+CameraSizeSetter::Sizing CameraSizeSetter::Sizing::For(const ScreenResolution& resolution) {
+  Sizing sizing;
+  sizing.resolution = resolution;
+  const float ratio = static_cast<float>(resolution.width) / static_cast<float>(resolution.height);
+  sizing.wide = ratio == kWideScreenRatio;
+  sizing.size = SizeFor(ratio);
+  sizing.lines = {"Resolution: " + resolution.ToString(), "Resolution ratio: " + FloatText(ratio),
+                  sizing.wide ? std::string() : "Size : " + FloatText(sizing.size)};
+  return sizing;
 }
 
 void CameraFollow::Update() {

@@ -5,6 +5,7 @@
 //                     first 21 frames, so the level's full width shows on tall and wide screens
 //   CameraFollow      glides after a target with critical damping (never overshooting)
 
+#include <array>
 #include <string>
 
 #include "engine/base/handle.h"
@@ -25,6 +26,7 @@ struct ScreenResolution {
   int refreshRate = 60;
   /// "1080 x 2220 @ 60Hz".
   std::string ToString() const;
+  bool operator==(const ScreenResolution&) const = default;
 };
 
 class CameraSizeSetter : public engine::Component {
@@ -45,6 +47,17 @@ class CameraSizeSetter : public engine::Component {
   void Update() override;
   /// The orthographic size for a width ÷ height ratio (the 16:9 landscape case aside).
   static float SizeFor(float ratio);
+
+ private:
+  /// What a sizing pass does on one screen: the size it sets and the lines it logs.
+  struct Sizing {
+    ScreenResolution resolution;
+    bool wide = false;  ///< 16:9 landscape: the fixed size, no size line
+    float size = 0.0f;
+    std::array<std::string, 3> lines;  ///< resolution, ratio, size ("" when wide)
+    static Sizing For(const ScreenResolution& resolution);
+  };
+  Sizing sizing_;  ///< for the screen last read
 };
 
 class CameraFollow : public engine::Component {

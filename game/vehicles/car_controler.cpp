@@ -24,7 +24,7 @@ void CarControler::Start() {
 }
 
 void CarControler::Update() {
-  if (auto* body = GetComponent<engine::Rigidbody2D>()) {
+  if (auto* body = ownBody_.Of(gameObject())) {
     const engine::Vec3 at = transform().position();
     body->AddForceAtPosition(downForce, {at.x, at.y});
   }

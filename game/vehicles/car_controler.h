@@ -14,6 +14,7 @@
 #include "engine/object/object.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/wheel_joint2d.h"
+#include "game/vehicles/first_component.h"
 #include "game/vehicles/player_control.h"
 
 namespace game {
@@ -60,6 +61,9 @@ class CarControler : public engine::Component {
   // Timed calls by name, hosted on the car.
   void LevelEnd();
   void destroy_cars();
+
+ private:
+  FirstComponent<engine::Rigidbody2D> ownBody_;  ///< pushed down every frame
 };
 
 }  // namespace game

@@ -76,7 +76,6 @@ int FigurePose::VariantOf(const engine::Animator& animator, FigureClip clip) {
 }
 
 void FigurePose::Start() {
-  animator_ = GetComponent<engine::Animator>();
   for (int limb = 0; limb < kLimbCount; ++limb) {
     Rest& rest = rest_[static_cast<std::size_t>(limb)];
     rest.limb = DirectChild(gameObject(), kLimbNames[static_cast<std::size_t>(limb)]);
@@ -89,12 +88,7 @@ void FigurePose::Start() {
 }
 
 void FigurePose::LateUpdate() {
-  // The Animator found first stays the first until it is gone: only then is it looked for again.
-  engine::Animator* animator = animator_.get();
-  if (!animator) {
-    animator = GetComponent<engine::Animator>();
-    animator_ = animator;
-  }
+  engine::Animator* animator = animator_.Of(gameObject());
   if (!animator) return;
   // The clip is read again only when the parameters changed (most frames nobody changes them).
   if (stateName_.empty() || animator->revision() != readRevision_) {
@@ -112,16 +106,8 @@ void FigurePose::LateUpdate() {
 }
 
 bool FigurePose::ThrownFree(Rest& rest, const engine::Object& limb) {
-  // The first body on the limb stays the first until it is gone: only then is it looked for again.
-  engine::Rigidbody2D* body = rest.body.get();
-  if (!body) body = FindBody(rest, limb);
+  const engine::Rigidbody2D* body = rest.body.Of(limb);
   return body && body->bodyType() == engine::RigidbodyType2D::Dynamic;
-}
-
-engine::Rigidbody2D* FigurePose::FindBody(Rest& rest, const engine::Object& limb) {
-  auto* body = limb.GetComponent<engine::Rigidbody2D>();
-  rest.body = body;
-  return body;
 }
 
 void FigurePose::Apply(const LimbPose& pose) {

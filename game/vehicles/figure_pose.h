@@ -19,6 +19,7 @@
 #include "engine/object/component.h"
 #include "engine/object/object.h"
 #include "game/vehicles/figure_clips.h"
+#include "game/vehicles/first_component.h"
 
 namespace engine {
 class Animator;
@@ -50,7 +51,7 @@ class FigurePose : public engine::Component {
     engine::Handle<engine::Object> limb;
     engine::Vec2 position{0.0f};
     float angle = 0.0f;
-    engine::Handle<engine::Rigidbody2D> body;  ///< the limb's body, as last found
+    FirstComponent<engine::Rigidbody2D> body;  ///< the limb's body
   };
   /// The rotation last written to a limb, for the angle it was made from.
   struct Written {
@@ -61,10 +62,8 @@ class FigurePose : public engine::Component {
   void Apply(const LimbPose& pose);
   /// Whether the limb lies on a dynamic body (thrown free by a break-apart): left to the physics.
   static bool ThrownFree(Rest& rest, const engine::Object& limb);
-  /// Looks for the limb's first body and remembers it.
-  [[gnu::noinline]] static engine::Rigidbody2D* FindBody(Rest& rest, const engine::Object& limb);
 
-  engine::Handle<engine::Animator> animator_;  ///< the figure's Animator, as last found
+  FirstComponent<engine::Animator> animator_;
   std::array<Rest, kLimbCount> rest_;
   std::array<Written, kLimbCount> written_;
   FigureClip stateClip_ = FigureClip::Idle;  ///< what stateName_ names

@@ -75,6 +75,23 @@ TEST_F(CameraSizingTest, ItSizesOnTheFirstTwentyOneFramesWithThreeLogLinesEachTh
   EXPECT_EQ(size, 21);
 }
 
+TEST_F(CameraSizingTest, AScreenThatChangesShapeWhileSizingIsSizedAndLoggedAsItIsNow) {
+  engine::LogCapture log;
+  engine::Camera& camera = LoadOn(1080, 2220);
+  RunFrames(2);
+  auto& screen = engine_.services().Get<engine::Screen>();
+  screen.width = 1920;
+  screen.height = 1080;
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(camera.orthographicSize, 27.3f);
+  EXPECT_TRUE(log.Contains("Resolution: 1920 x 1080 @ 60Hz"));
+  screen.width = 1080;
+  screen.height = 2400;
+  RunFrames(1);
+  EXPECT_NEAR(camera.orthographicSize, 34.09f, 0.01f);
+  EXPECT_EQ(log.lines().back(), "Size : 34.08929");
+}
+
 TEST_F(CameraSizingTest, ALandscapeSixteenByNineScreenLogsNoSize) {
   engine::LogCapture log;
   LoadOn(1920, 1080);

@@ -117,5 +117,17 @@ TEST_F(FigurePoseTest, ALimbTurnedByAnythingElseIsPosedAgainOnTheNextFrame) {
   EXPECT_EQ(animator_->currentState(), "idle") << "the clip asked for is entered again";
 }
 
+TEST_F(FigurePoseTest, AnAnimatorPutInPlaceOfTheFirstIsTheOneFollowed) {
+  LoadFigure();
+  Run(0.2f);
+  Object& figure = pose_->gameObject();
+  engine::Destroy(*animator_);
+  Run(kStep);  // gone at the end of that frame; no Animator for one frame
+  auto& replacement = figure.AddComponent<engine::Animator>();
+  replacement.SetBool("lose", true);
+  Run(kStep);
+  EXPECT_EQ(replacement.currentState(), "lose0");
+}
+
 }  // namespace
 }  // namespace game::testing
