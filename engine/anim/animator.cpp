@@ -42,20 +42,22 @@ std::uint64_t Animator::NextRevision() {
 }
 
 template <class T>
-void Animator::Set(std::string_view name, T value) {
+bool Animator::Set(std::string_view name, T value) {
   Value* at = Find(name);
   if (!at) {
     parameters_.emplace_back(std::string(name), value);
     revision_ = NextRevision();
   } else if (const T* held = std::get_if<T>(at)) {
-    if (SameValue(*held, value)) return;
+    if (SameValue(*held, value)) return true;
     *at = value;
     revision_ = NextRevision();
   } else {
     revision_ = NextRevision();
     Log::Error("Animator on '" + gameObject().name() + "': parameter '" + std::string(name) + "' is not " +
                KindName<T>() + "; left as it was");
+    return false;
   }
+  return true;
 }
 
 template <class T>
@@ -81,11 +83,11 @@ bool Animator::GetTrigger(std::string_view name) {
   return set;
 }
 
-void Animator::SetBool(std::string_view name, bool value) { Set(name, value); }
+bool Animator::SetBool(std::string_view name, bool value) { return Set(name, value); }
 bool Animator::GetBool(std::string_view name) const { return Get<bool>(name); }
-void Animator::SetInteger(std::string_view name, int value) { Set(name, value); }
+bool Animator::SetInteger(std::string_view name, int value) { return Set(name, value); }
 int Animator::GetInteger(std::string_view name) const { return Get<int>(name); }
-void Animator::SetFloat(std::string_view name, float value) { Set(name, value); }
+bool Animator::SetFloat(std::string_view name, float value) { return Set(name, value); }
 float Animator::GetFloat(std::string_view name) const { return Get<float>(name); }
 
 void Animator::Play(std::string_view stateName) {

@@ -24,11 +24,12 @@ class Animator : public Component {
   /// True once after SetTrigger: reading consumes the trigger.
   bool GetTrigger(std::string_view name);
 
-  void SetBool(std::string_view name, bool value);
+  // Each write answers whether the parameter holds the value now: false when it has another type.
+  bool SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
-  void SetInteger(std::string_view name, int value);
+  bool SetInteger(std::string_view name, int value);
   int GetInteger(std::string_view name) const;
-  void SetFloat(std::string_view name, float value);
+  bool SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;
 
   /// Moves on whenever a write to the parameters does anything: a parameter is made, a value
@@ -54,7 +55,7 @@ class Animator : public Component {
   };
   using Value = std::variant<Trigger, bool, int, float>;
   template <class T>
-  void Set(std::string_view name, T value);
+  bool Set(std::string_view name, T value);
   template <class T>
   T Get(std::string_view name) const;
   /// The parameter named `name`, or nullptr when it was never set.

@@ -65,6 +65,44 @@ TEST_F(CharacterControllerTest, OnlyTheFirstFigureTakesTheStartAndBothLoseAfterA
   EXPECT_EQ(Showing(), (std::vector<std::string>{"lose", "lose"})) << "the start does not come back";
 }
 
+TEST_F(CharacterControllerTest, WhatAnythingElseWritesOverTheShownClipIsPutBackOnTheNextFrame) {
+  LoadFiguresAndCar("obstacle", 1);
+  Run(0.5f);
+  engine::Animator& animator = *figures_[0]->animator;
+  animator.SetBool("start", false);
+  animator.SetInteger("startAnim", 7);
+  Run(kStep);
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"start"}));
+  EXPECT_EQ(animator.GetInteger("startAnim"), figures_[0]->startInd);
+  figures_[0]->startInd = (figures_[0]->startInd + 1) % 3;  // a new variant, no other change
+  Run(kStep);
+  EXPECT_EQ(animator.GetInteger("startAnim"), figures_[0]->startInd);
+
+  car_->moveTheCar(true);
+  Run(1.0f);
+  ASSERT_EQ(Showing(), (std::vector<std::string>{"lose"}));
+  animator.SetBool("lose", false);
+  Run(kStep);
+  EXPECT_EQ(Showing(), (std::vector<std::string>{"lose"}));
+}
+
+TEST_F(CharacterControllerTest, AParameterOfAnotherTypeIsRefusedAgainOnEveryFrame) {
+  engine::LogCapture log;
+  Load([this](engine::Scene& scene) {
+    engine::Object& figure = scene.CreateObject("Figure");
+    figure.AddComponent<engine::Animator>().SetFloat("startAnim", 1.0f);
+    figures_.emplace_back(&figure.AddComponent<CharacterController>());
+  });
+  auto refusals = [&log] {
+    int count = 0;
+    for (const std::string& line : log.lines()) count += line.find("'startAnim' is not an integer") != std::string::npos;
+    return count;
+  };
+  const int before = refusals();
+  Run(3.0f * kStep);
+  EXPECT_EQ(refusals() - before, 3) << "as often as it is written";
+}
+
 TEST_F(CharacterControllerTest, ALossByFallingLeavesTheFiguresInTheirStart) {
   LoadFiguresAndCar("", 1);
   car_->moveTheCar(true);
