@@ -27,21 +27,28 @@ void PlayerControl::Update() {
   // Animator since.
   const Shown shown{figure->revision(), start, win, lose, startInd, playInd, loseInd};
   if (shown_ && *shown_ == shown) return;
+  // A write refused (the parameter has another type) is tried, and reported, again next frame.
+  bool took = true;
+  const auto put = [&took](bool held) { took = held && took; };
   if (start) {
-    figure->SetBool("play", false);
-    figure->SetBool("lose", false);
-    figure->SetInteger("startAnim", startInd);
-    figure->SetBool("start", true);
+    put(figure->SetBool("play", false));
+    put(figure->SetBool("lose", false));
+    put(figure->SetInteger("startAnim", startInd));
+    put(figure->SetBool("start", true));
   } else if (win) {
-    figure->SetInteger("playAnim", playInd);
-    figure->SetBool("lose", false);
-    figure->SetBool("start", false);
-    figure->SetBool("play", true);
+    put(figure->SetInteger("playAnim", playInd));
+    put(figure->SetBool("lose", false));
+    put(figure->SetBool("start", false));
+    put(figure->SetBool("play", true));
   } else if (lose) {
-    figure->SetBool("play", false);
-    figure->SetBool("start", false);
-    figure->SetInteger("loseAnim", loseInd);
-    figure->SetBool("lose", true);
+    put(figure->SetBool("play", false));
+    put(figure->SetBool("start", false));
+    put(figure->SetInteger("loseAnim", loseInd));
+    put(figure->SetBool("lose", true));
+  }
+  if (!took) {
+    shown_.reset();
+    return;
   }
   shown_ = shown;
   shown_->revision = figure->revision();

@@ -79,6 +79,19 @@ TEST_F(PlayerControlTest, TheFirstFlagSetDecidesWhatTheAnimatorShows) {
   EXPECT_EQ(Showing(), "start") << "the flags are passed on again after someone else wrote to the Animator";
 }
 
+TEST_F(PlayerControlTest, AParameterOfAnotherTypeIsRefusedAgainOnEveryFrame) {
+  LoadCarWithDriver();
+  auto& other = driver_->gameObject().AddComponent<engine::Animator>();
+  other.SetFloat("startAnim", 1.0f);
+  driver_->animator = &other;
+  engine::LogCapture log;
+  Run(3.0f * kStep);
+  int refusals = 0;
+  for (const std::string& line : log.lines()) refusals += line.find("'startAnim' is not an integer") != std::string::npos;
+  EXPECT_EQ(refusals, 3);
+  EXPECT_TRUE(other.GetBool("start")) << "the writes that can take do";
+}
+
 TEST_F(PlayerControlTest, TheDriverOfAHeldCarShowsStartThenPlayAfterAWinOrLoseAfterADestruction) {
   struct Case {
     const char* ground;
