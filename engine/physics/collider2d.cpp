@@ -117,6 +117,7 @@ void Collider2D::Attach() {
   if (!body_) return;
   gameObject().AddPlacementWatch();  // moves of the object are noted for the next refresh
   world->Register(*this);
+  world->Follow(*this);
   CreateFixtures(CollectShapes());
 }
 
@@ -124,7 +125,10 @@ void Collider2D::Detach() {
   if (!body_) return;
   DestroyFixtures();
   PhysicsWorld* world = world_.get();
-  if (world) world->ReleaseHeldPairs(*this);
+  if (world) {
+    world->ReleaseHeldPairs(*this);
+    world->Unfollow(*this);
+  }
   gameObject().RemovePlacementWatch();
   if (world && onStaticBody_) world->ReleaseStaticBody(gameObject());
   body_ = nullptr;

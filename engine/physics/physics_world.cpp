@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <type_traits>
 
 #include "engine/base/log.h"
 #include "engine/object/object.h"
@@ -41,6 +43,13 @@ void NoteIfOverlapping(const b2Fixture& own, const b2Fixture& other,
   }
   const std::uint64_t a = Key(IdOf(own)), b = Key(IdOf(other));
   if (a != b) found.push_back(a < b ? std::pair{a, b} : std::pair{b, a});
+}
+
+/// The broad phase's proxy for one child of a fixture's shape. Box2D hands out only the proxy's
+/// box, which is the first member of the proxy's record.
+int32 ProxyIdOf(const b2Fixture& fixture, int child) {
+  static_assert(std::is_standard_layout_v<b2FixtureProxy> && offsetof(b2FixtureProxy, aabb) == 0);
+  return reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(child))->proxyId;
 }
 
 template <class T>
@@ -127,6 +136,23 @@ void PhysicsWorld::RefilterAll() {
     if (!collider) continue;
     for (b2Fixture* fixture : collider->fixtures_) fixture->SetFilterData(FilterFor(collider->filterLayer_));
   }
+}
+
+void PhysicsWorld::Follow(Rigidbody2D& body) { followers_[&body.gameObject()].bodies.emplace_back(body); }
+void PhysicsWorld::Follow(Collider2D& collider) { followers_[&collider.gameObject()].colliders.emplace_back(collider); }
+
+void PhysicsWorld::Unfollow(const Rigidbody2D& body) {
+  const auto it = followers_.find(&body.gameObject());
+  if (it == followers_.end()) return;
+  std::erase_if(it->second.bodies, [&](const Handle<Rigidbody2D>& handle) { return !handle || handle.get() == &body; });
+  if (it->second.bodies.empty() && it->second.colliders.empty()) followers_.erase(it);
+}
+void PhysicsWorld::Unfollow(const Collider2D& collider) {
+  const auto it = followers_.find(&collider.gameObject());
+  if (it == followers_.end()) return;
+  std::erase_if(it->second.colliders,
+                [&](const Handle<Collider2D>& handle) { return !handle || handle.get() == &collider; });
+  if (it->second.bodies.empty() && it->second.colliders.empty()) followers_.erase(it);
 }
 
 void PhysicsWorld::Register(Rigidbody2D& body) {
@@ -266,18 +292,18 @@ void PhysicsWorld::PushTransforms(float seconds) {
 std::vector<Collider2D*> PhysicsWorld::TakeMoved() {
   std::vector<Collider2D*> found;
   if (!objects_) return found;
-  const auto collect = [&found](const auto& self, Object& object) -> void {
+  const auto collect = [this, &found](const auto& self, Object& object) -> void {
     if (object.placementWatches() == 0) return;  // no physics component below
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-      Component* component = &object.component(i);
-      if (auto* body = ComponentCast<Rigidbody2D>(component)) {
-        body->pushDue_ = true;
-        continue;  // a body is not also a collider
+    if (const auto it = followers_.find(&object); it != followers_.end()) {
+      for (const auto& handle : it->second.bodies) {
+        if (Rigidbody2D* body = handle.get()) body->pushDue_ = true;
       }
-      auto* collider = ComponentCast<Collider2D>(component);
-      if (!collider || !collider->body_) continue;
-      collider->refreshDue_ = true;
-      if (collider->onStaticBody_) found.push_back(collider);
+      for (const auto& handle : it->second.colliders) {
+        Collider2D* collider = handle.get();
+        if (!collider) continue;
+        collider->refreshDue_ = true;
+        if (collider->onStaticBody_) found.push_back(collider);
+      }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) self(self, object.child(i));
   };
@@ -344,6 +370,7 @@ const PhysicsWorld::BodyMoves& PhysicsWorld::TakeBodyMoves(bool placed) {
   BodyMoves& moves = bodyMoves_;
   moves.any = moves.unplaced = false;
   moves.reaches.clear();
+  moves.placedStatic.clear();
   for (const auto& handle : bodies_) {
     Rigidbody2D* body = handle.get();
     if (!body || !body->body_ || body->body_->GetType() == b2_dynamicBody) continue;
@@ -354,6 +381,11 @@ const PhysicsWorld::BodyMoves& PhysicsWorld::TakeBodyMoves(bool placed) {
     seen = now;
     moves.any = true;
     if (!placed) continue;
+    if (body->body_->GetType() == b2_staticBody) {
+      moves.placedStatic.push_back(body->body_);
+      body->reachSeenByOverlaps_.reset();
+      continue;
+    }
     // Each piece's box covers the whole of the step's sweep; a little slop on top covers the
     // overlap test's own tolerance. A body without pieces in the world (none, or disabled)
     // reaches nothing: an empty box, lower above upper, meets no other.
@@ -387,6 +419,7 @@ void PhysicsWorld::QueryKinematicTriggers() {
   // bodies that are not dynamic moved, a trigger none of them came or went near finds what it
   // found (the kinematic bodies' own trigger pieces are looked around again all the same).
   const bool changed = std::exchange(overlapsMayHaveChanged_, false);
+  if (changed) kinematicBodiesKnown_ = false;
   const BodyMoves& moves = TakeBodyMoves(!changed);
   if (!changed && !moves.any) return;
   const bool everyTrigger = changed || moves.unplaced;
@@ -441,12 +474,16 @@ void PhysicsWorld::QueryKinematicTriggers() {
     }
   };
   const auto nearAMove = [&moves](const Collider2D& trigger) {
+    if (std::find(moves.placedStatic.begin(), moves.placedStatic.end(), trigger.body_) != moves.placedStatic.end()) {
+      return true;
+    }
     return std::any_of(trigger.fixtures_.begin(), trigger.fixtures_.end(), [&](const b2Fixture* fixture) {
       return std::any_of(moves.reaches.begin(), moves.reaches.end(),
                          [&](const b2AABB& reach) { return b2TestOverlap(reach, fixture->GetAABB(0)); });
     });
   };
   NearTrigger near;
+  const b2BroadPhase& broadPhase = world_.GetContactManager().m_broadPhase;
   for (ListedTrigger& entry : triggers_) {
     const Collider2D* trigger = entry.collider.get();
     const bool looks = trigger->isTrigger_ && trigger->body_ && trigger->body_->GetType() != b2_dynamicBody &&
@@ -458,9 +495,23 @@ void PhysicsWorld::QueryKinematicTriggers() {
     entry.found.clear();
     if (!looks) continue;
     near.found = &entry.found;
+    const std::vector<b2Body*>& kinematic = FewKinematicBodies();
     for (const b2Fixture* fixture : trigger->fixtures_) {
       near.trigger = fixture;
-      world_.QueryAABB(&near, fixture->GetAABB(0));
+      const b2AABB& box = fixture->GetAABB(0);
+      if (!kinematicPiecesAreFew_) {
+        world_.QueryAABB(&near, box);
+        continue;
+      }
+      // What the tree would report, the pieces whose tree boxes meet the trigger's, asked of
+      // the few kinematic pieces directly.
+      for (b2Body* body : kinematic) {
+        for (b2Fixture* piece = body->GetFixtureList(); piece; piece = piece->GetNext()) {
+          for (int child = 0; child < piece->GetShape()->GetChildCount(); ++child) {
+            if (b2TestOverlap(broadPhase.GetFatAABB(ProxyIdOf(*piece, child)), box)) near.ReportFixture(piece);
+          }
+        }
+      }
     }
     SortUnique(entry.found);
     found.insert(found.end(), entry.found.begin(), entry.found.end());
@@ -476,6 +527,30 @@ void PhysicsWorld::QueryKinematicTriggers() {
     it->second.rebuilding = false;  // this step has looked at the rebuilt pieces
     it = it->second.touching() ? std::next(it) : pairs_.erase(it);
   }
+}
+
+const std::vector<b2Body*>& PhysicsWorld::FewKinematicBodies() {
+  // Few enough that testing each piece costs less than walking the tree; a long drawn line is
+  // not counted to the end.
+  constexpr int kFewPieces = 8;
+  if (kinematicBodiesKnown_) return kinematicBodies_;
+  kinematicBodiesKnown_ = true;
+  kinematicBodies_.clear();
+  kinematicPiecesAreFew_ = true;
+  int pieces = 0;
+  for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext()) {
+    if (body->GetType() != b2_kinematicBody || !body->IsEnabled() || !body->GetFixtureList()) continue;
+    for (const b2Fixture* piece = body->GetFixtureList(); piece; piece = piece->GetNext()) {
+      pieces += piece->GetShape()->GetChildCount();
+    }
+    if (pieces > kFewPieces) {
+      kinematicPiecesAreFew_ = false;
+      kinematicBodies_.clear();
+      break;
+    }
+    kinematicBodies_.push_back(body);
+  }
+  return kinematicBodies_;
 }
 
 void PhysicsWorld::ContactBegan(b2Contact& contact) {

@@ -33,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,12 @@ class PhysicsWorld final : public Tracked {
   /// The static body for colliders on `object` that have no rigid body (made on first use).
   b2Body* AcquireStaticBody(Object& object);
   void ReleaseStaticBody(Object& object);
+  /// The body (with its Box2D body made) or collider (attached) follows its object's moves:
+  /// when the object or one above it is noted as moved, the next step pushes or refreshes it.
+  void Follow(Rigidbody2D& body);
+  void Follow(Collider2D& collider);
+  void Unfollow(const Rigidbody2D& body);
+  void Unfollow(const Collider2D& collider);
   /// Keeps the component in the per-step passes while it lives.
   void Register(Rigidbody2D& body);
   void Register(Collider2D& collider);
@@ -149,8 +156,12 @@ class PhysicsWorld final : public Tracked {
   /// query saw (moved by their velocity or by their object).
   struct BodyMoves {
     bool any = false;
-    bool unplaced = false;         ///< one of them had no known place: they may be anywhere
-    std::vector<b2AABB> reaches;   ///< where the pieces of each were and are now
+    bool unplaced = false;         ///< one of the kinematic ones had no known place: they may be anywhere
+    std::vector<b2AABB> reaches;   ///< where the pieces of each kinematic one were and are now
+    /// The static ones: their solid pieces are looked for by no trigger query (those look for
+    /// kinematic pieces, and the kinematic triggers look around after every move anyway), so
+    /// only their own triggers can find something new.
+    std::vector<const b2Body*> placedStatic;
   };
   /// Takes note of those poses; works out where the moved bodies reach when `placed`, else
   /// forgets where every one of them reaches. The answer lasts until the next call.
@@ -162,6 +173,10 @@ class PhysicsWorld final : public Tracked {
   /// counting the resting bodies' sleep timers on by the step of `seconds`.
   void PullPoses(float seconds);
   void QueryKinematicTriggers();
+  /// The enabled kinematic bodies with pieces, when they hold no more than a few pieces between
+  /// them (else none, and `kinematicPiecesAreFew_` is false); worked out again after a change
+  /// of pieces, types or enabled states.
+  const std::vector<b2Body*>& FewKinematicBodies();
   void DeliverContacts();
   void DeliverSide(Collider2D& self, Collider2D& other, const QueuedBegin& begin, bool selfIsA);
   void RefilterAll();
@@ -175,6 +190,13 @@ class PhysicsWorld final : public Tracked {
   std::unique_ptr<Listener> listener_;
   std::array<std::uint16_t, kLayerCount> masks_;
   World* objects_ = nullptr;  ///< the objects' world, which notes moved objects (known once a component registers)
+  /// The physics components following each object's moves, so that a moved object's are found
+  /// without asking each of its components what it is.
+  struct Followers {
+    std::vector<Handle<Rigidbody2D>> bodies;
+    std::vector<Handle<Collider2D>> colliders;
+  };
+  std::unordered_map<const Object*, Followers> followers_;
   std::vector<Handle<Rigidbody2D>> bodies_;
   std::vector<Handle<Collider2D>> colliders_;      ///< every registration, for refiltering
   struct BodyColliderEntry {
@@ -202,6 +224,9 @@ class PhysicsWorld final : public Tracked {
   std::vector<Pull> pulls_;  ///< PullPoses' list, its room kept from step to step
   std::vector<PairKey> foundPairs_;  ///< what the overlap queries found this step, its room kept
   bool overlapsMayHaveChanged_ = true;  ///< the next step runs the overlap queries
+  bool kinematicBodiesKnown_ = false;    ///< kinematicBodies_ stands for the world as it is
+  bool kinematicPiecesAreFew_ = false;
+  std::vector<b2Body*> kinematicBodies_;  ///< FewKinematicBodies' answer
   BodyMoves bodyMoves_;                 ///< TakeBodyMoves' answer, its room kept from step to step
 };
 

@@ -159,6 +159,7 @@ b2Body* Rigidbody2D::EnsureBody() {
   gameObject().AddPlacementWatch();  // moves of the object are noted for the next push
   pushDue_ = true;
   world->Register(*this);
+  world->Follow(*this);
   ApplyMass();
   return body_;
 }
@@ -170,6 +171,7 @@ void Rigidbody2D::DestroyBody() {
     angularVelocity_ = body_->GetAngularVelocity();
     world->world_.DestroyBody(body_);  // its joints say goodbye to their components
     world->NoteOverlapsMayChange();
+    world->Unfollow(*this);
   }
   gameObject().RemovePlacementWatch();
   body_ = nullptr;

@@ -65,7 +65,11 @@ void WheelJoint2D::OnDestroy() { DestroyJoint(); }
 void WheelJoint2D::Refresh() {
   if (!isActiveAndEnabled()) return;
   if (!joint_) CreateJoint();
-  ApplySpring();
+  if (joint_ && !SpringInputs().SameAs(springApplied_)) ApplySpring();
+}
+
+WheelJoint2D::Spring WheelJoint2D::SpringInputs() const {
+  return {joint_->GetBodyA()->GetMass(), joint_->GetBodyB()->GetMass(), suspension_.frequency, suspension_.dampingRatio};
 }
 
 void WheelJoint2D::CreateJoint() {
@@ -128,6 +132,7 @@ void WheelJoint2D::ApplyMotor() {
 
 void WheelJoint2D::ApplySpring() {
   if (!joint_) return;
+  springApplied_ = SpringInputs();
   float stiffness = 0.0f, damping = 0.0f;
   if (suspension_.frequency > 0.0f) {
     b2LinearStiffness(stiffness, damping, suspension_.frequency, suspension_.dampingRatio, joint_->GetBodyA(),

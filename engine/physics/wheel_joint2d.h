@@ -4,7 +4,10 @@
 //
 // Motor speeds are in degrees per second: a positive speed turns the wheel clockwise relative to
 // this body, so a car facing +x drives forward. The suspension spring is worked out from the two
-// bodies' masses before every step, so it stays right when a body changes type or mass.
+// bodies' masses; before every step it is worked out again if one of them changed, so it stays
+// right when a body changes type or mass.
+
+#include <cstring>
 
 #include <box2d/box2d.h>
 
@@ -61,8 +64,17 @@ class WheelJoint2D final : public Component {
  private:
   friend class PhysicsWorld;
 
-  /// Makes the Box2D joint when both bodies exist; before each step also refreshes the spring.
+  /// What the spring is worked out from: the two bodies' masses and the suspension's settings.
+  struct Spring {
+    float massA = 0.0f, massB = 0.0f, frequency = 0.0f, dampingRatio = 0.0f;
+    /// Bit for bit: a spring worked out again from a -0 in place of a 0 could differ in a sign.
+    bool SameAs(const Spring& other) const { return std::memcmp(this, &other, sizeof(Spring)) == 0; }
+  };
+
+  /// Makes the Box2D joint when both bodies exist; before each step also refreshes the spring
+  /// when what it is worked out from changed.
   void Refresh();
+  Spring SpringInputs() const;
   void CreateJoint();
   void DestroyJoint();
   void ApplyMotor();
@@ -79,6 +91,7 @@ class WheelJoint2D final : public Component {
   bool useMotor_ = false;
   JointMotor2D motor_;
   b2WheelJoint* joint_ = nullptr;
+  Spring springApplied_;  ///< what the joint's spring was last worked out from
   bool registered_ = false;
 };
 

@@ -130,6 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
                          h.transform().SetLocalEulerAngles({0, 0, 90});
                        }},
         StaticMoveCase{"new_parent_keeping_local_placement", [](Object& g, Object&, Object& e) { g.SetParent(&e, false); }},
+        StaticMoveCase{"switched_off_and_on_then_moved",
+                       [](Object& g, Object&, Object&) {
+                         auto& collider = *g.GetComponent<BoxCollider2D>();
+                         collider.SetEnabled(false);
+                         collider.SetEnabled(true);
+                         g.transform().SetPosition({5, 0, 0});
+                       }},
         StaticMoveCase{"grown_by_scale", [](Object& g, Object&, Object&) {
                          g.transform().SetLocalPosition({5, 0, 0});
                          g.transform().SetLocalScale({2, 2, 1});

@@ -363,6 +363,27 @@ TEST_F(QuietPairTest, ATriggerAwayFromAMovingBodyKeepsItsPairWithOneAtRest) {
   EXPECT_EQ(passedZone.entries.size(), 1u);
 }
 
+TEST_F(QuietPairTest, AZonePlacedOverABodyMadeKinematicSinceTheLastLookBegins) {
+  Object& zone = Make("Zone", {4, 0});
+  zone.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Static);
+  zone.AddComponent<BoxCollider2D>().SetTrigger(true);
+  auto& zoneLog = zone.AddComponent<ContactLog>();
+  Object& far = Make("Far", {-10, 0});
+  far.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  far.AddComponent<BoxCollider2D>();
+  Object& later = Make("Later", {0, 0});
+  auto& laterBody = later.AddComponent<Rigidbody2D>();
+  laterBody.SetBodyType(RigidbodyType2D::Static);
+  later.AddComponent<BoxCollider2D>();
+  Steps(40);
+  laterBody.SetBodyType(RigidbodyType2D::Kinematic);
+  Steps(5);
+  zone.transform().SetPosition({0, 0, 0});
+  Steps(5);
+  ASSERT_EQ(zoneLog.entries.size(), 1u);
+  EXPECT_EQ(zoneLog.entries.front().other, "Later");
+}
+
 TEST_F(QuietPairTest, APairLeftWhileNothingElseHappensBeginsAgainOnReturning) {
   Object& zone = Ground({4, 0}, {1, 1}, "Zone");
   zone.GetComponent<BoxCollider2D>()->SetTrigger(true);

@@ -87,6 +87,16 @@ TEST_F(WheelJointTest, SuspensionHoldsTheChassisUpWhateverTheBodiesWereAtFirst) 
   EXPECT_GT(car.chassis->transform().position().y, 0.75f) << "the springs carry the chassis above the wheels";
 }
 
+TEST_F(WheelJointTest, TheSpringFollowsAMassChangedAfterTheJointWasMade) {
+  const Car car = MakeCar({0, 1.2f}, 0.0f);
+  Steps(1);
+  const float before = car.front->box2dJoint()->GetStiffness();
+  car.chassis->GetComponent<Rigidbody2D>()->SetMass(40.0f);
+  Steps(1);
+  // The spring works on the pair's reduced mass: 4 * 1 / 5 at first, 40 * 1 / 41 now.
+  EXPECT_NEAR(car.front->box2dJoint()->GetStiffness() / before, (40.0f / 41.0f) / 0.8f, 1e-4f);
+}
+
 TEST_F(WheelJointTest, CarDrivesAcrossADrawnBandBridgingAGapWithoutSnagging) {
   Ground({-10, -0.5f}, {20, 1}, "LeftGround");
   Ground({17, -0.5f}, {20, 1}, "RightGround");  // a gap from x = 0 to x = 7
