@@ -29,6 +29,7 @@ class FirstComponent {
     return count == 0 ? engine::TrackedId{} : object.component(count - 1).trackedId();
   }
 
+  // Out of line: searching is rare, and inlined it would weigh on every frame of the callers' loops.
   [[gnu::noinline]] T* Find(const engine::Object& object) {
     T* found = object.GetComponent<T>();
     held_ = found;
