@@ -7,6 +7,7 @@
 #include <memory>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -16,6 +17,9 @@ inline constexpr Uint32 kScreenPixelFormat = SDL_PIXELFORMAT_RGB888;
 
 struct RenderDevice {
   SDL_Renderer* renderer = nullptr;  ///< owned by the RenderSystem that made this device
+  /// Headless: the screen SDL draws into, whose memory drawing may also write itself; nullptr
+  /// in a window, whose pixels only SDL reaches.
+  SDL_Surface* screenInMemory = nullptr;
 };
 
 }  // namespace engine

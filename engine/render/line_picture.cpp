@@ -121,6 +121,10 @@ bool LinePicture::Draw(Painter& painter, const Look& look, const Affine2& toTarg
   }
   // The picture's opaque pixels are the line's colour as it is: filling them is the same as
   // copying them, and the blended edge may then go over some of them again.
+  if (const std::optional<ScreenPixels> screen = painter.WritableScreen()) {
+    pieces_.DrawOnto(*screen, x, y, ScreenWord(Rgba8::From(look_.color)));
+    return true;
+  }
   middle_.clear();
   pieces_.ForEachOpaque([&](const Rect& part) { middle_.push_back({part.x + x, part.y + y, part.w, part.h}); });
   painter.FillRects(middle_, look_.color);

@@ -8,7 +8,8 @@
 // The picture is copied onto the target at the nearest whole pixel, as sprite pictures are, and
 // only while the line keeps its size, turn, width and colour; a look seen for the first time
 // draws directly. Of an opaque line only the anti-aliased edge is blended: its middle is filled
-// as plain rectangles of its colour, and the empty room around it is not copied at all.
+// as plain rectangles of its colour, and the empty room around it is not copied at all. On the
+// headless screen, whose memory is at hand, the picture writes its pixels there itself.
 
 #include <cstddef>
 #include <cstdint>

@@ -419,6 +419,18 @@ Rect Painter::clip() const {
   return {0.0f, 0.0f, size.x, size.y};
 }
 
+std::optional<ScreenPixels> Painter::WritableScreen() {
+  SDL_Surface* screen = device_->screenInMemory;
+  if (!screen || SDL_GetRenderTarget(device_->renderer) || clippedAway()) return std::nullopt;
+  SDL_RenderFlush(device_->renderer);  // what SDL still holds back lands first
+  const SDL_Rect limit = ToSdlRect(clip());
+  ScreenPixels pixels{static_cast<std::uint32_t*>(screen->pixels), static_cast<std::size_t>(screen->pitch) / 4,
+                      std::max(limit.x, 0), std::max(limit.y, 0), std::min(limit.x + limit.w, screen->w),
+                      std::min(limit.y + limit.h, screen->h)};
+  if (pixels.left >= pixels.right || pixels.top >= pixels.bottom) return std::nullopt;
+  return pixels;
+}
+
 void Painter::ApplyClip() {
   if (clips_.empty() || clips_.back().w <= 0.0f) {
     // An empty clip is honoured by skipping draws, since SDL reads a zero-size clip as none.

@@ -8,11 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/render/device.h"
+#include "engine/render/screen_pixels.h"
 
 namespace engine {
 
@@ -104,6 +106,11 @@ class Painter {
   void PopClip();
   /// The rectangle drawing is limited to (the whole target when nothing is pushed).
   Rect clip() const;
+
+  /// The current target's memory within the clip, with everything drawn so far in it, when the
+  /// target is the headless screen; nothing elsewhere (a window, a render texture) or when the
+  /// clip is empty.
+  std::optional<ScreenPixels> WritableScreen();
 
   /// Points on a circle, enough for a smooth edge at this radius in pixels, counter-clockwise
   /// on screen starting at angle `from` (radians) over `sweep` radians, both ends included.

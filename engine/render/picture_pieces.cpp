@@ -24,6 +24,7 @@ void PicturePieces::Reset(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   rows_.assign(static_cast<std::size_t>(height_), {});
+  rowPixels_.assign(static_cast<std::size_t>(height_), {});
   bands_.assign(static_cast<std::size_t>((height_ + kBandRows - 1) / kBandRows), Pieces{});
 }
 
@@ -32,20 +33,28 @@ void PicturePieces::Update(int left, int top, const Image& pixels) {
   const int y0 = std::max(top, 0), y1 = std::min(top + pixels.height(), height_);
   if (x0 >= x1) return;
   for (int y = y0; y < y1; ++y) {
-    const std::uint8_t* alpha = pixels.data() + static_cast<std::size_t>(y - top) * pixels.pitch() + 3;
-    const auto alphaAt = [&](int x) { return alpha[(x - left) * 4]; };
+    const std::uint8_t* given = pixels.data() + static_cast<std::size_t>(y - top) * pixels.pitch();
+    const auto alphaAt = [&](int x) { return given[(x - left) * 4 + 3]; };
     std::vector<Run>& row = rows_[static_cast<std::size_t>(y)];
+    const std::vector<std::uint32_t>& kept = rowPixels_[static_cast<std::size_t>(y)];
     spliced_.clear();
+    splicedPixels_.clear();
     const auto add = [this](int from, int to, bool opaque) {
-      if (to <= from) return;
+      if (to <= from) return false;
       if (!spliced_.empty() && spliced_.back().x1 == from && spliced_.back().opaque == opaque) {
         spliced_.back().x1 = to;
       } else {
-        spliced_.push_back({from, to, opaque});
+        spliced_.push_back({from, to, opaque, static_cast<std::uint32_t>(splicedPixels_.size())});
       }
+      return !opaque;
+    };
+    const auto addKept = [&](const Run& run, int from, int to) {
+      if (!add(from, to, run.opaque)) return;
+      const auto first = kept.begin() + run.firstPixel + (from - run.x0);
+      splicedPixels_.insert(splicedPixels_.end(), first, first + (to - from));
     };
     // What the row had left of the new part, the new part, what it had right of it.
-    for (const Run& run : row) add(run.x0, std::min(run.x1, x0), run.opaque);
+    for (const Run& run : row) addKept(run, run.x0, std::min(run.x1, x0));
     for (int x = x0; x < x1;) {
       const std::uint8_t a = alphaAt(x);
       if (a == 0) {
@@ -55,11 +64,36 @@ void PicturePieces::Update(int left, int top, const Image& pixels) {
       const bool opaque = a == 255;
       const int from = x;
       while (x < x1 && alphaAt(x) != 0 && (alphaAt(x) == 255) == opaque) ++x;
-      add(from, x, opaque);
+      if (!add(from, x, opaque)) continue;
+      for (int i = from; i < x; ++i) {
+        const std::uint8_t* p = given + (i - left) * 4;
+        splicedPixels_.push_back(PictureWord({p[0], p[1], p[2], p[3]}));
+      }
     }
-    for (const Run& run : row) add(std::max(run.x0, x1), run.x1, run.opaque);
+    for (const Run& run : row) addKept(run, std::max(run.x0, x1), run.x1);
     row.swap(spliced_);
+    rowPixels_[static_cast<std::size_t>(y)].swap(splicedPixels_);
     bands_[static_cast<std::size_t>(y / kBandRows)].stale = true;
+  }
+}
+
+void PicturePieces::DrawOnto(const ScreenPixels& screen, int left, int top, std::uint32_t opaque) const {
+  const int firstRow = std::max(0, screen.top - top), endRow = std::min(height_, screen.bottom - top);
+  const int from = screen.left - left, to = screen.right - left;  // the columns the screen takes
+  for (int y = firstRow; y < endRow; ++y) {
+    std::uint32_t* const out = screen.Row(y + top) + screen.left;
+    const std::uint32_t* const partial = rowPixels_[static_cast<std::size_t>(y)].data();
+    for (const Run& run : rows_[static_cast<std::size_t>(y)]) {
+      if (run.x0 >= to) break;
+      const int x0 = std::max(run.x0, from), x1 = std::min(run.x1, to);
+      if (x0 >= x1) continue;
+      std::uint32_t* const at = out + (x0 - from);
+      if (run.opaque) {
+        std::fill(at, at + (x1 - x0), opaque);
+      } else {
+        BlendOver(at, partial + run.firstPixel + (x0 - run.x0), x1 - x0);
+      }
+    }
   }
 }
 

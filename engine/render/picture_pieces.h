@@ -7,12 +7,16 @@
 //
 // The pieces are kept per band of rows and worked out again only for the bands whose pixels
 // were given anew, so a picture that changes in one place costs the same however large it is.
+//
+// The partly covered pixels themselves are kept too, row by row, so that on a screen in memory
+// the picture is written in one pass, with no copy calls and no reads of the picture.
 
 #include <cstddef>
 #include <vector>
 
 #include "engine/render/image.h"
 #include "engine/render/painter.h"
+#include "engine/render/screen_pixels.h"
 
 namespace engine {
 
@@ -23,6 +27,11 @@ class PicturePieces {
   /// Takes the pixels of the part of the picture whose top-left corner is (`left`, `top`) anew
   /// from `pixels` (that part's own image); what lies outside the picture is ignored.
   void Update(int left, int top, const Image& pixels);
+
+  /// Writes the picture onto `screen` with its top-left corner at (`left`, `top`): its opaque
+  /// pixels as `opaque`, its partly covered ones blended over the screen, its empty room not at
+  /// all; the same bytes as filling ForEachOpaque's rectangles and copying ForEachBlended's.
+  void DrawOnto(const ScreenPixels& screen, int left, int top, std::uint32_t opaque) const;
 
   /// Calls `visit` with each band's rectangles of fully opaque pixels (none other).
   template <class Visit>
@@ -54,6 +63,7 @@ class PicturePieces {
   struct Run {
     int x0, x1;  ///< first column and one past the last
     bool opaque;
+    std::uint32_t firstPixel = 0;  ///< partly covered: where its pixels start in its row's
   };
   struct Pieces {
     bool stale = false;  ///< its rows changed since these were worked out
@@ -68,9 +78,12 @@ class PicturePieces {
 
   int width_ = 0, height_ = 0;
   std::vector<std::vector<Run>> rows_;  ///< per row, its runs from left to right
+  /// Per row, the picture words of its partly covered runs, one after the other.
+  std::vector<std::vector<std::uint32_t>> rowPixels_;
   std::vector<Pieces> bands_;
   // Scratch, kept to save making it anew.
   std::vector<Run> spliced_;
+  std::vector<std::uint32_t> splicedPixels_;
   std::vector<Rect> openOpaque_, nextOpaque_;
   struct Growing {
     Rect rect;

@@ -114,7 +114,7 @@ RenderSystem::RenderSystem(ServiceRegistry& services, RenderOptions options)
     screenWidth_ = options_.width;
     screenHeight_ = options_.height;
   }
-  device_ = std::make_shared<RenderDevice>(RenderDevice{renderer});
+  device_ = std::make_shared<RenderDevice>(RenderDevice{renderer, surface_});
   painter_ = std::make_unique<Painter>(device_);
   if (windowed()) FitWindow();
   UpdateScreenService();
@@ -126,6 +126,7 @@ RenderSystem::~RenderSystem() {
   painter_.reset();
   SDL_Renderer* renderer = device_->renderer;
   device_->renderer = nullptr;
+  device_->screenInMemory = nullptr;
   device_.reset();  // textures made for this renderer stop using it
   if (screenTexture_) SDL_DestroyTexture(screenTexture_);
   if (renderer) SDL_DestroyRenderer(renderer);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/line_renderer.h"
@@ -51,21 +52,26 @@ class LinePictureTest : public RenderFixture, public ::testing::WithParamInterfa
     line.SetColors({0.1f, 0.2f, 0.7f, alpha}, {0.1f, 0.2f, 0.7f, alpha});
     return line;
   }
+  /// Grows `line` through `stroke` a point a frame, then moves an early point if the case asks,
+  /// in `stroke` too.
+  void Grow(LineRenderer& line, std::vector<Vec3>& stroke) {
+    for (std::size_t i = 0; i < stroke.size(); ++i) {
+      line.SetPositionCount(static_cast<int>(i + 1));
+      line.SetPosition(static_cast<int>(i), stroke[i]);
+      Frame();
+    }
+    if (GetParam().moveAnOldPoint) {
+      stroke[5] = {-3.0f, 7.0f, 0.0f};
+      line.SetPosition(5, stroke[5]);
+    }
+  }
 };
 
 TEST_P(LinePictureTest, ALineGrownFrameByFrameShowsAsTheLineFilledAtOnce) {
   const GrowthCase& c = GetParam();
   std::vector<Vec3> stroke = CrossingStroke();
   LineRenderer& grown = AddLine(c.alpha);
-  for (std::size_t i = 0; i < stroke.size(); ++i) {
-    grown.SetPositionCount(static_cast<int>(i + 1));
-    grown.SetPosition(static_cast<int>(i), stroke[i]);
-    Frame();
-  }
-  if (c.moveAnOldPoint) {
-    stroke[5] = {-3.0f, 7.0f, 0.0f};
-    grown.SetPosition(5, stroke[5]);
-  }
+  Grow(grown, stroke);
   const Image kept = Frame();
   grown.SetEnabled(false);
   LineRenderer& atOnce = AddLine(c.alpha);
@@ -82,6 +88,18 @@ TEST_P(LinePictureTest, ALineGrownFrameByFrameShowsAsTheLineFilledAtOnce) {
     }
   }
   EXPECT_EQ(differing, 0) << "pixels differ by up to " << worst;
+}
+
+TEST_P(LinePictureTest, OnTheScreenInMemoryItWritesWhatSdlsCopyOfItShows) {
+  std::vector<Vec3> stroke = CrossingStroke();
+  Grow(AddLine(GetParam().alpha), stroke);
+  const Image written = Frame();
+  // The same screen with its memory out of reach: SDL copies the kept picture in pieces.
+  const std::shared_ptr<RenderDevice>& device = render_->device();
+  SDL_Surface* const memory = std::exchange(device->screenInMemory, nullptr);
+  const Image copied = Frame();
+  device->screenInMemory = memory;
+  EXPECT_EQ(written.bytes(), copied.bytes());
 }
 
 INSTANTIATE_TEST_SUITE_P(Growth, LinePictureTest,

@@ -1,11 +1,13 @@
 // A picture copied as filled opaque rectangles plus blended pieces must come out as the picture:
 // each opaque pixel filled, each partly covered pixel blended exactly once (twice would darken
-// it), nothing filled that is not opaque. Also after parts of it were given anew.
+// it), nothing filled that is not opaque. Also after parts of it were given anew, and also when
+// the pieces write the picture straight into screen memory.
 
 #include "engine/render/picture_pieces.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -78,6 +80,44 @@ std::vector<int> Coverage(const Image& picture, const std::function<void(const s
   return count;
 }
 
+/// Screen words that differ from pixel to pixel, as a scene under a picture does.
+std::vector<std::uint32_t> Backdrop(int width, int height) {
+  std::vector<std::uint32_t> words(static_cast<std::size_t>(width * height));
+  for (std::size_t i = 0; i < words.size(); ++i) words[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0x00FFFFFFu;
+  return words;
+}
+
+/// The picture written onto a screen larger than it with DrawOnto at (`left`, `top`), whose
+/// clip cuts `cut` pixels off each side, against the same done pixel by pixel.
+void ExpectDrawnOnto(const PicturePieces& pieces, const Image& picture, int left, int top, int cut) {
+  const int width = picture.width() + 20, height = picture.height() + 20;
+  std::vector<std::uint32_t> drawn = Backdrop(width, height), expected = drawn;
+  const std::uint32_t opaque = 0x00123456u;
+  const ScreenPixels screen{drawn.data(), static_cast<std::size_t>(width), cut, cut, width - cut, height - cut};
+  pieces.DrawOnto(screen, left, top, opaque);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const int sx = left + x, sy = top + y;
+      if (sx < cut || sy < cut || sx >= width - cut || sy >= height - cut) continue;
+      std::uint32_t& at = expected[static_cast<std::size_t>(sy * width + sx)];
+      const std::uint32_t word = PictureWord(picture.At(x, y));
+      if (picture.At(x, y).a == 255) {
+        at = opaque;
+      } else {
+        BlendOver(&at, &word, 1);
+      }
+    }
+  }
+  int wrong = 0;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i] != expected[i] && wrong++ < 5) {
+      ADD_FAILURE() << "screen pixel " << i % width << "," << i / width << " is " << std::hex << drawn[i] << ", not "
+                    << expected[i];
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "drawn at " << left << "," << top << " within a clip " << cut << " pixels in";
+}
+
 void ExpectPiecesCopy(PicturePieces& pieces, const Image& picture) {
   const std::vector<int> filled = Coverage(picture, [&](const auto& visit) { pieces.ForEachOpaque(visit); });
   const std::vector<int> blended = Coverage(picture, [&](const auto& visit) { pieces.ForEachBlended(visit); });
@@ -96,6 +136,8 @@ void ExpectPiecesCopy(PicturePieces& pieces, const Image& picture) {
     }
   }
   EXPECT_EQ(wrong, 0);
+  ExpectDrawnOnto(pieces, picture, 10, 10, 0);
+  ExpectDrawnOnto(pieces, picture, -7, 25, 12);  // hanging off the screen's left, cut by the clip
 }
 
 struct PictureCase {
