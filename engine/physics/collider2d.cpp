@@ -1,6 +1,7 @@
 #include "engine/physics/collider2d.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/base/log.h"
@@ -143,6 +144,7 @@ void Collider2D::CreateFixtures(const Shapes& shapes) {
   layer_ = gameObject().layer();
   filterLayer_ = ValidLayer();
   frame_ = ToBodySpace(gameObject(), PoseOf(BodyObject()));
+  frameScale_ = ScaleThatShapesThePieces();
   world->NoteOverlapsMayChange();
   const auto make = [&](const b2Shape& shape) {
     const b2FixtureDef def = FixtureDef(shape, world->FilterFor(filterLayer_));
@@ -201,10 +203,15 @@ void Collider2D::Refresh() {
     Attach();
     return;
   }
-  const BodyAffine2 frame = ToBodySpace(gameObject(), PoseOf(BodyObject()));
-  if (!frame.NearlyEquals(frame_)) {
-    ShapeChanged();
-    return;
+  const std::optional<Vec2> scale = ScaleThatShapesThePieces();
+  const bool sameScale = scale && frameScale_ && std::memcmp(&*scale, &*frameScale_, sizeof(Vec2)) == 0;
+  if (!sameScale) {
+    const BodyAffine2 frame = ToBodySpace(gameObject(), PoseOf(BodyObject()));
+    if (!frame.NearlyEquals(frame_)) {
+      ShapeChanged();
+      return;
+    }
+    frameScale_ = scale;
   }
   if (gameObject().layer() != layer_) {
     layer_ = gameObject().layer();
@@ -214,6 +221,23 @@ void Collider2D::Refresh() {
       world->NoteOverlapsMayChange();
     }
   }
+}
+
+std::optional<Vec2> Collider2D::ScaleThatShapesThePieces() const {
+  // On its body's own object, with every turn from it up about z alone and every scale above it
+  // the same in x and y (so that nothing shears it), the object's world map is a turn about z
+  // times its world scale, and the body takes that turn: the pieces sit on the body as the scale
+  // alone says, wherever the object goes and however it turns.
+  if (&BodyObject() != &gameObject()) return std::nullopt;
+  for (const Object* at = &gameObject(); at; at = at->parent()) {
+    const Transform& placement = at->transform();
+    const Quat turn = placement.localRotation();
+    if (turn.x != 0.0f || turn.y != 0.0f) return std::nullopt;
+    const Vec3 scale = placement.localScale();
+    if (at != &gameObject() && scale.x != scale.y) return std::nullopt;
+  }
+  const Vec3 scale = transform().lossyScale();
+  return Vec2(scale.x, scale.y);
 }
 
 void Collider2D::ForgetFixture(b2Fixture* fixture) {

@@ -7,6 +7,7 @@
 // (0..15) through the world's layer-collision matrix. Each piece's Box2D user data is this
 // collider's TrackedId.
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -90,6 +91,9 @@ class Collider2D : public Component {
   Object& BodyObject() const;
   /// Before a step: follows layer, scale and placement changes (see refreshDue_).
   void Refresh();
+  /// The world scale in x and y when the pieces' place on the body follows from it alone (see
+  /// the definition), else nothing.
+  std::optional<Vec2> ScaleThatShapesThePieces() const;
   /// Box2D dropped a piece with its body.
   void ForgetFixture(b2Fixture* fixture);
 
@@ -102,6 +106,9 @@ class Collider2D : public Component {
   bool onStaticBody_ = false;
   std::vector<b2Fixture*> fixtures_;
   BodyAffine2 frame_;  ///< own space to body space when the pieces were made
+  /// The scale frame_ was made or last found right for, when the frame follows from it alone: a
+  /// refresh at the same scale has nothing to work out.
+  std::optional<Vec2> frameScale_;
   int layer_ = 0;        ///< the object's layer when its filter was made
   int filterLayer_ = 0;  ///< the layer that filter stands for (0 for a layer out of range)
   std::uint64_t firstRegistration_ = 0;  ///< when the world first listed it: its place in a step's refresh

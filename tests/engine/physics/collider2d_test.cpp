@@ -157,5 +157,46 @@ TEST_F(StaticMoveTest, AStaticColliderUnderANewParentFollowsThatParentsMoves) {
   EXPECT_TRUE(ground.GetComponent<BoxCollider2D>()->OverlapPoint({5, 0})) << "the old parent no longer carries it";
 }
 
+/// A collider on its body's own object is placed on the body by its scale alone while nothing
+/// shears it; a turn under a stretched parent, or a parent's new scale, must still reshape it.
+struct ReshapeCase {
+  std::string name;
+  bool onKinematicBody;  ///< else static, on a body of its own
+  Vec3 parentScale;
+  std::function<void(Object& parent, Object& piece)> change;
+  Vec2 nowInside;   ///< a point the piece did not cover before the change
+  Vec2 nowOutside;  ///< a point it no longer covers, or never did
+  friend void PrintTo(const ReshapeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ReshapeTest : public PhysicsTest, public ::testing::WithParamInterface<ReshapeCase> {};
+
+TEST_P(ReshapeTest, APieceTakesTheShapeItsPlacementGivesItAtTheNextStep) {
+  const ReshapeCase& c = GetParam();
+  Object& parent = Make("Parent", {0, 0});
+  parent.transform().SetLocalScale(c.parentScale);
+  Object& piece = parent.CreateChild("Piece");
+  if (c.onKinematicBody) piece.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  const auto& collider = piece.AddComponent<BoxCollider2D>();
+  piece.GetComponent<BoxCollider2D>()->SetSize({1.0f, 0.2f});
+  Steps(3);
+  ASSERT_FALSE(collider.OverlapPoint(c.nowInside));
+  c.change(parent, piece);
+  Steps(1);
+  EXPECT_TRUE(collider.OverlapPoint(c.nowInside));
+  EXPECT_FALSE(collider.OverlapPoint(c.nowOutside));
+}
+
+const auto kTurnedQuarter = [](Object&, Object& piece) { piece.transform().SetLocalEulerAngles({0, 0, 90}); };
+const auto kParentGrown = [](Object& parent, Object&) { parent.transform().SetLocalScale({5, 5, 1}); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ReshapeTest,
+    ::testing::Values(ReshapeCase{"static_turned_under_a_stretched_parent", false, {2, 1, 1}, kTurnedQuarter, {0.15f, 0.3f}, {0, 0.8f}},
+                      ReshapeCase{"kinematic_turned_under_a_stretched_parent", true, {2, 1, 1}, kTurnedQuarter, {0.15f, 0.3f}, {0, 0.8f}},
+                      ReshapeCase{"static_under_a_grown_parent", false, {1, 1, 1}, kParentGrown, {2, 0}, {0, 0.6f}},
+                      ReshapeCase{"kinematic_under_a_grown_parent", true, {1, 1, 1}, kParentGrown, {2, 0}, {0, 0.6f}}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace engine
