@@ -20,6 +20,8 @@ std::atomic<std::uint64_t> theLastRevision{0};  ///< shared by every store, so t
 
 void PrefsStore::NoteChange() { revision_ = ++theLastRevision; }
 
+std::uint64_t PrefsStore::latestRevision() { return theLastRevision.load(std::memory_order_relaxed); }
+
 PrefsStore::PrefsStore() : clock_(Clock::now) { NoteChange(); }
 
 PrefsStore::PrefsStore(const std::filesystem::path& dataDir, ClockFunction clock, const KeptValues* kept)

@@ -64,6 +64,9 @@ class PrefsStore {
   /// it), never the same for two stores of the process: what was read under one revision still
   /// holds while the revision stays, so a reader polling every frame can keep its answer.
   std::uint64_t revision() const { return revision_; }
+  /// The newest revision of any store of the process: while it stays, no store changed and
+  /// none was made, so one number tells a reader of whichever store is current to keep its answer.
+  static std::uint64_t latestRevision();
 
   // Each write is traced as {"ev": "pref", "key": key, "value": value}, even one that changes nothing.
   void SetInt(std::string_view key, int value);

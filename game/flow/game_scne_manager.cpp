@@ -97,8 +97,8 @@ void Game_scneManager::CheckMaxLevel() {
 
 void Game_scneManager::CoinTextUpdate() {
   if (coinsSaved_.Changed()) savedCoins_ = PreferenceManager::GetCoinsCount();
-  WriteNumber(coinText.get(), savedCoins_);
-  WriteNumber(tempCoinText.get(), PreferenceManager::CoinsWith(Constants::coinsCollected, savedCoins_));
+  coinsShown_.Write(coinText.get(), savedCoins_);
+  coinsWithPickupsShown_.Write(tempCoinText.get(), PreferenceManager::CoinsWith(Constants::coinsCollected, savedCoins_));
 }
 
 engine::Routine Game_scneManager::StaticCars() {

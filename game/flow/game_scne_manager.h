@@ -37,6 +37,7 @@
 #include "game/shop/unlock_items_data.h"
 #include "game/state/game_settings.h"
 #include "game/state/level_flow.h"
+#include "game/state/shown_text.h"
 #include "game/state/store_watch.h"
 
 namespace game {
@@ -188,6 +189,7 @@ class Game_scneManager : public SceneFlow {
 
   StoreWatch coinsSaved_;      ///< tells when savedCoins_ must be read again
   int savedCoins_ = 0;         ///< the saved coin balance, as last read
+  NumberText coinsShown_, coinsWithPickupsShown_;
   StoreWatch hintStateSaved_;  ///< tells when the free hint's saved state must be looked at again
 };
 

@@ -59,6 +59,7 @@ std::string FormatTimeLeft(Ticks wholeSeconds) {
 }
 
 void RegularRewards::OnEnable() {
+  shown_.reset();
   ShowText(gameRewardTimer, false);
   ShowText(remainingTime, false);
   ShowText(coinRewardText, false);
@@ -71,15 +72,27 @@ void RegularRewards::OnEnable() {
 }
 
 void RegularRewards::Update() {
-  FirstRewardCheck();
+  const bool firstReward = FirstRewardCheck();
   TimeDifferenceCheck();
-  if (truncatedTimeSpan != shownSpan_ || shownText_.empty()) {
-    shownSpan_ = truncatedTimeSpan;
-    shownText_ = FormatTimeLeft(truncatedTimeSpan);
+  const Shown now{firstReward, isRewardClaimable, IsShowing(X2rewardButton), truncatedTimeSpan};
+  if (shown_ == now) return;
+  // The first reward's mark comes and goes within the same frame while the x2 button shows:
+  // that frame is never taken as shown, so the next one does it again.
+  shown_ = now;
+  if (firstReward && now.doubling) shown_.reset();
+  Show(now);
+}
+
+void RegularRewards::Show(const Shown& now) {
+  if (now.timeLeft != shownSpan_ || shownText_.empty()) {
+    shownSpan_ = now.timeLeft;
+    shownText_ = FormatTimeLeft(now.timeLeft);
   }
+  const bool ready = now.claimable && !now.doubling;
   SetText(remainingTime, shownText_);
-  SetText(gameRewardTimer, shownText_);
-  if (!isRewardClaimable || IsShowing(X2rewardButton)) {
+  SetText(gameRewardTimer, ready ? kReady : std::string_view(shownText_));
+  if (now.firstReward) ShowReady();
+  if (!ready) {
     engine::SetActiveIfPresent(getRewardButton, false);
     ShowText(remainingTime, true);
     ShowText(gameRewardTimer, true);
@@ -96,11 +109,11 @@ void RegularRewards::ReadSaved() {
   savedClaim_ = PreferenceManager::GetLastSavedInstant();
 }
 
-void RegularRewards::FirstRewardCheck() {
+bool RegularRewards::FirstRewardCheck() {
   ReadSaved();
-  if (savedRewardStatus_ != 1) return;
+  if (savedRewardStatus_ != 1) return false;
   isRewardClaimable = true;
-  ShowReady();
+  return true;
 }
 
 void RegularRewards::TimeDifferenceCheck() {
@@ -163,6 +176,7 @@ void RegularRewards::LoadRewardedAd(AdsManager::RewardUserDelegate adsManagerMet
 }
 
 void RegularRewards::RewardGiver() {
+  shown_.reset();
   SetGiftOpen(true);
   engine::Random& random = services().Get<engine::Random>();
   rand = random.Range(1, 11);
@@ -188,6 +202,7 @@ void RegularRewards::RewardGiver() {
 }
 
 void RegularRewards::GiveItem() {
+  shown_.reset();
   static const UnlockItemsData kNoItems;
   const UnlockItemsData& items = itemsData ? *itemsData : kNoItems;
   engine::UiImage* image = rewardImage.get();
@@ -257,7 +272,6 @@ SavedInstant RegularRewards::Now() const {
 }
 
 void RegularRewards::ShowReady() {
-  SetText(gameRewardTimer, kReady);
   ShowText(gameRewardTimer, true);
   ShowText(remainingTime, false);
 }

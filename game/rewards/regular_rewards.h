@@ -6,6 +6,11 @@
 // The wait starts at the last claim, saved as the packed saved-time text; a text that does not
 // parse reads as now, so a damaged save restarts the wait instead of stopping the game. Every
 // time comes from the engine's clock, which `--now` and a script's `clock +S` drive.
+//
+// The readiness checks run every frame; the timer texts and the two claim buttons, which are
+// this component's to show, are written again only when what they show from changed (the first
+// reward's status, readiness, the x2 button, the shown second) or after one of its own steps
+// touched them.
 
 #include <chrono>
 #include <cstdint>
@@ -83,14 +88,25 @@ class RegularRewards : public engine::Component {
   /// Doubles the coin reward just given.
   void RewardX2Coins();
 
-  /// The first reward is still due: ready at once.
-  void FirstRewardCheck();
+  /// The first reward is still due: ready at once. True when it is.
+  bool FirstRewardCheck();
   /// Five hours since the last claim: ready; refreshes the time left.
   void TimeDifferenceCheck();
 
  private:
+  /// What the texts and claim buttons are shown from.
+  struct Shown {
+    bool firstReward;  ///< the first reward is due
+    bool claimable;
+    bool doubling;     ///< the x2 button shows
+    Ticks timeLeft;    ///< whole seconds
+    bool operator==(const Shown&) const = default;
+  };
+
   /// Reads the saved reward status and last claim again when the saved store changed.
   void ReadSaved();
+  /// The timer texts and the claim buttons for `now`.
+  void Show(const Shown& now);
   void LoadRewardedAd(AdsManager::RewardUserDelegate adsManagerMethod,
                       MediationHandler::RewardUserDelegate mediationMethod);
   void GiveItem();
@@ -106,6 +122,7 @@ class RegularRewards : public engine::Component {
   std::optional<SavedInstant> savedClaim_;  ///< the last claim as saved; none reads as now
   Ticks shownSpan_{};                       ///< the time left that shownText_ shows
   std::string shownText_;
+  std::optional<Shown> shown_;              ///< what the texts and buttons show; none: show again
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ void ShopManager::Update() { CoinsTextUpdate(); }
 
 void ShopManager::CoinsTextUpdate() {
   if (coinsSaved_.Changed()) savedCoins_ = PreferenceManager::GetCoinsCount();
-  WriteNumber(coinsText.get(), savedCoins_);
+  coinsShown_.Write(coinsText.get(), savedCoins_);
 }
 
 void ShopManager::OpenShops() {

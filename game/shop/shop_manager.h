@@ -13,6 +13,7 @@
 #include "engine/object/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/state/shown_text.h"
 #include "game/state/store_watch.h"
 
 namespace game {
@@ -63,6 +64,7 @@ class ShopManager : public engine::Component {
 
   StoreWatch coinsSaved_;  ///< tells when savedCoins_ must be read again
   int savedCoins_ = 0;     ///< the saved coin balance, as last read
+  NumberText coinsShown_;
 };
 
 }  // namespace game

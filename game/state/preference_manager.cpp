@@ -90,8 +90,6 @@ std::optional<SavedInstant> PreferenceManager::GetLastSavedInstant() {
   return UnpackSavedTime(Store().GetString("DailyRewardSavedTime"));
 }
 
-std::uint64_t PreferenceManager::StoreRevision() { return Store().revision(); }
-
 namespace {
 
 /// An integer key and the values the game ever writes under it.

@@ -10,7 +10,6 @@
 //   "playerloseN_times" int, default 0   loss counter for the interstitial pacing
 // They are named by the constants below so that every saved key is spelled in one place.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,10 +86,6 @@ class PreferenceManager {
   static void SetRewardStatus(int value);
   static int GetKeyCount();               ///< treasure keys held, 0 to 3
   static void SetKeyCount(int value);
-
-  /// Changes whenever a saved value does (see engine::PrefsStore::revision): a reader polling
-  /// every frame keeps what it read while this stays.
-  static std::uint64_t StoreRevision();
 
   /// An indexed key: the prefix followed by the index in decimal ("UnlockStatusCar" + 12).
   static std::string IndexedKey(std::string_view prefix, int index);

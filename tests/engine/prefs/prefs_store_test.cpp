@@ -184,6 +184,7 @@ TEST(PrefsStore, ItsRevisionMovesWithEveryChangeOfAValueAndOnlyThen) {
     const std::uint64_t before = store.revision();
     step.act(store);
     EXPECT_EQ(store.revision() != before, step.changes);
+    EXPECT_EQ(PrefsStore::latestRevision(), store.revision()) << "no other store changed meanwhile";
   }
   EXPECT_NE(PrefsStore().revision(), store.revision()) << "a new store never shares a revision";
 }

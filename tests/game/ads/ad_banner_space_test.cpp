@@ -32,6 +32,13 @@ TEST(AdBannerSpaceTest, TheInterfaceLeavesTheBottomStripToTheBannerOnlyWhileItSh
   world.primary().HideBanner();
   world.Settle();
   EXPECT_NEAR(rect.screenRect().size().y, fullHeight, 0.5f);
+
+  // Settings changed from elsewhere are fitted back on the next frame.
+  rect.sizeDelta = {0.0f, 300.0f};
+  rect.anchorMin = {0.2f, 0.2f};
+  world.Settle();
+  EXPECT_NEAR(rect.screenRect().size().y, fullHeight, 0.5f);
+  EXPECT_NEAR(rect.screenRect().max.y, top, 0.5f);
 }
 
 }  // namespace

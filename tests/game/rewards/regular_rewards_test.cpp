@@ -1,6 +1,7 @@
 #include "game/rewards/regular_rewards.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -10,6 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
+#include "engine/prefs/prefs_store.h"
 #include "engine/render/texture.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -181,6 +183,45 @@ TEST_F(RegularRewardsTest, AWaitThatEndsSaysOnceThatTheRewardIsReadyNotEveryFram
   now_ += 5h;
   world_.Frames(60);
   EXPECT_EQ(logCount("Reward is ready"), 2) << "the next wait ends, said once again";
+}
+
+struct SourceStep {
+  const char* what;
+  std::function<void()> act;
+  const char* timer;
+  bool remainingShows;
+  bool getRewardShows;
+};
+
+TEST_F(RegularRewardsTest, WhatTheTimerAndButtonsShowFollowsEveryWayTheirSourcesChange) {
+  ClaimedAgo(Ticks(1h));
+  Build();
+  engine::PrefsStore& store = world_.sdk.engine.services().Get<engine::PrefsStore>();
+  const SourceStep steps[] = {
+      {"a frame later", [] {}, "04:00:00", true, false},
+      {"half a second on", [this] { now_ += 500ms; }, "03:59:59", true, false},
+      {"the clock set back an hour", [this] { now_ -= 1h; }, "04:59:59", true, false},
+      {"a claim saved straight on the store",
+       [this, &store] { store.SetString("DailyRewardSavedTime", PackSavedTime(AsSaved(now_) - Ticks(2h))); },
+       "03:00:00", true, false},
+      {"the first reward set due on the store", [&store] { store.SetInt("RewardStatus", 1); },
+       "Ready", false, true},
+      {"the x2 button shown", [this] { X2()->SetActive(true); }, "03:00:00", true, false},
+      {"the x2 button hidden", [this] { X2()->SetActive(false); }, "Ready", false, true},
+      {"the first reward taken elsewhere", [&store] { store.SetInt("RewardStatus", 0); }, "Ready",
+       false, true},
+      {"the claim cleared", [this] { rewards_->isRewardClaimable = false; }, "03:00:00", true,
+       false},
+      {"the wait run out", [this] { now_ += 3h; }, "Ready", false, true},
+  };
+  for (const SourceStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    world_.Frames(1);
+    EXPECT_EQ(timer(), step.timer);
+    EXPECT_EQ(Shows(rewards_->remainingTime->gameObject()), step.remainingShows);
+    EXPECT_EQ(Shows(rewards_->getRewardButton), step.getRewardShows);
+  }
 }
 
 TEST_F(RegularRewardsTest, DoublingThirtyCoinsCreditsSixtyInAllAndReloadsAfterTwoSeconds) {
