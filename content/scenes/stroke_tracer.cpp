@@ -69,17 +69,21 @@ void StrokeTracer::Measure() {
   worldKnown_ = false;
 }
 
-const std::vector<engine::Vec3>& StrokeTracer::WorldStroke() {
+bool StrokeTracer::PlaceWorldStroke() {
   const engine::Object* parent = gameObject().parent();
   const engine::Mat4 from = parent ? parent->transform().localToWorldMatrix() : engine::Mat4(1.0f);
-  if (worldKnown_ && std::memcmp(&from, &worldFrom_, sizeof from) == 0) return worldStroke_;
-  worldStroke_.clear();
-  for (const engine::Vec2 local : measured_) {
-    worldStroke_.push_back(parent ? parent->transform().TransformPoint({local.x, local.y, 0.0f}) : engine::Vec3(local, 0.0f));
-  }
+  if (worldKnown_ && hasParent_ == (parent != nullptr) && std::memcmp(&from, &worldFrom_, sizeof from) == 0) return false;
   worldFrom_ = from;
+  hasParent_ = parent != nullptr;
+  worldStroke_.clear();
+  for (const engine::Vec2 local : measured_) worldStroke_.push_back(InWorld(local));
   worldKnown_ = true;
-  return worldStroke_;
+  return true;
+}
+
+engine::Vec3 StrokeTracer::InWorld(engine::Vec2 local) const {
+  // Transform::TransformPoint's own expression, on the placement it was just read as.
+  return hasParent_ ? engine::Vec3(worldFrom_ * glm::vec4(local.x, local.y, 0.0f, 1.0f)) : engine::Vec3(local, 0.0f);
 }
 
 void StrokeTracer::Place() {
@@ -91,12 +95,31 @@ void StrokeTracer::Place() {
   if (!line) return;
   // The trail: the first point, the stroke's points passed so far (the distances to them only
   // grow), then the hand's own point.
-  const std::vector<engine::Vec3>& world = WorldStroke();
+  const bool strokeMoved = PlaceWorldStroke();
   const auto firstAhead = std::lower_bound(passedAt_.begin() + 1, passedAt_.end(), travelled_);
-  drawn_.assign(world.begin(), world.begin() + (firstAhead - passedAt_.begin()));
-  const engine::Object* parent = gameObject().parent();
-  drawn_.push_back(parent ? parent->transform().TransformPoint({at.x, at.y, 0.0f}) : engine::Vec3(at, 0.0f));
-  line->SetPositions(drawn_);
+  Trace(*line, static_cast<std::size_t>(firstAhead - passedAt_.begin()), InWorld(at), strokeMoved);
+}
+
+void StrokeTracer::Trace(engine::LineRenderer& line, std::size_t passed, engine::Vec3 hand, bool strokeMoved) {
+  const std::vector<engine::Vec3>& held = line.positions();
+  const bool holdsDrawn = !drawn_.empty() && held.size() == drawn_.size() &&
+                          std::memcmp(held.data(), drawn_.data(), drawn_.size() * sizeof(engine::Vec3)) == 0;
+  if (strokeMoved || !holdsDrawn || passed + 1 < drawn_.size()) {
+    // A new pass, a moved stroke, or a trail that was changed from elsewhere: given whole.
+    drawn_.assign(worldStroke_.begin(), worldStroke_.begin() + static_cast<std::ptrdiff_t>(passed));
+    drawn_.push_back(hand);
+    line.SetPositions(drawn_);
+    return;
+  }
+  // Only the end moved on: the stroke points newly passed take the hand's old place, then the hand.
+  const std::size_t had = drawn_.size() - 1;  // stroke points it was last given
+  drawn_.resize(passed);
+  for (std::size_t i = had; i < passed; ++i) drawn_[i] = worldStroke_[i];
+  drawn_.push_back(hand);
+  if (held.size() != drawn_.size()) line.SetPositionCount(static_cast<int>(drawn_.size()));
+  for (std::size_t i = had; i < drawn_.size(); ++i) {
+    if (std::memcmp(&held[i], &drawn_[i], sizeof(engine::Vec3)) != 0) line.SetPosition(static_cast<int>(i), drawn_[i]);
+  }
 }
 
 }  // namespace game::content

@@ -5,7 +5,8 @@
 // and starts empty on every pass. Points are local positions in the parent's space.
 //
 // The stroke's piece lengths and its points in world space are worked out once and again only
-// when the stroke or the parent's placement changes: a frame of the hand moves a point along.
+// when the stroke or the parent's placement changes: a frame of the hand moves a point along,
+// and the trail is given only its points that changed, while it holds what it was last given.
 
 #include <vector>
 
@@ -35,8 +36,12 @@ class StrokeTracer : public engine::Component {
  private:
   /// Measures the stroke again if it changed since it was last measured.
   void Measure();
-  /// The stroke's points in world space, worked out again if the parent moved.
-  const std::vector<engine::Vec3>& WorldStroke();
+  /// Works the stroke's points in world space out again if the parent moved; true when it did.
+  bool PlaceWorldStroke();
+  /// A point of the parent's space in world space, as the parent's transform places it.
+  engine::Vec3 InWorld(engine::Vec2 local) const;
+  /// Gives the trail `passed` points of the world stroke and then `hand`.
+  void Trace(engine::LineRenderer& line, std::size_t passed, engine::Vec3 hand, bool strokeMoved);
   /// Moves the hand and its trail to travelled_ along the stroke as last measured.
   void Place();
 
@@ -48,8 +53,9 @@ class StrokeTracer : public engine::Component {
   bool measuredOnce_ = false;
   std::vector<engine::Vec3> worldStroke_;  ///< measured_ in world space
   engine::Mat4 worldFrom_{1.0f};           ///< the parent's placement worldStroke_ was made with
+  bool hasParent_ = false;                 ///< worldFrom_ is a parent's placement, not none
   bool worldKnown_ = false;                ///< worldStroke_ holds measured_ placed by worldFrom_
-  std::vector<engine::Vec3> drawn_;        ///< the trail's points, kept to reuse its memory
+  std::vector<engine::Vec3> drawn_;        ///< the trail's points as last given to it
 };
 
 }  // namespace game::content

@@ -84,5 +84,23 @@ TEST_F(StrokeTracerTest, TheTrailFollowsTheParentAndTheStrokeWhenEitherChanges) 
   EXPECT_NEAR(parent_.child(0).transform().position().x, 5.0f + 3.3f, 1e-4f);
 }
 
+TEST_F(StrokeTracerTest, ATrailChangedFromElsewhereOrStartedAgainIsGivenWhole) {
+  RunTo(2.5f);
+  line_->SetPosition(0, {9, 9, 0});
+  RunTo(2.6f);
+  ExpectTrail(Trail(tracer_->stroke, 2.6f, {0, 0, 0}));
+  line_->SetPositionCount(1);
+  RunTo(2.7f);
+  ExpectTrail(Trail(tracer_->stroke, 2.7f, {0, 0, 0}));
+
+  // Past the end and the rest, a new pass starts the trail at the first point again.
+  for (int frame = 0; frame < 200 && line_->positionCount() > 2; ++frame) engine_.RunFrame(kFrame);
+  const float along = parent_.child(0).transform().localPosition().x;  // the first piece runs along x
+  ASSERT_LT(along, 2.0f);
+  ExpectTrail(Trail(tracer_->stroke, along, {0, 0, 0}));
+  RunTo(travelled_ + 0.3f);
+  ExpectTrail(Trail(tracer_->stroke, along + 0.3f, {0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace game::content
