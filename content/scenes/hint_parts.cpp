@@ -52,11 +52,11 @@ class StrokeGuides : public engine::Component {
     const std::vector<engine::Vec2>& stroke = *placedStroke;
     engine::Object& placed = *game::LevelGeneration::instance->level;
     // The hint's dots sit in the hint's own space, and so does its hand.
-    AddTracingHand(placed.child(1), "HintTraceHand").AddComponent<StrokeTracer>().stroke = stroke;
+    AddTracingHand(placed.child(1), "HintTraceHand").AddComponent<StrokeTracer>().SetStroke(stroke);
     if (StrokeTracer* tutorial = tutorialHand.get()) {
       // The overlay joins the level, so that the stroke's points are its own.
       tutorial->gameObject().parent()->SetParent(&placed, false);
-      tutorial->stroke = stroke;
+      tutorial->SetStroke(stroke);
     }
     SetEnabled(false);  // once per attempt
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/object/object.h"
 #include "engine/time/time.h"
@@ -43,29 +44,21 @@ engine::Vec2 StrokeTracer::PointAlong(const std::vector<engine::Vec2>& stroke, f
 
 void StrokeTracer::OnEnable() {
   travelled_ = 0.0f;  // each showing starts from the first point
-  Measure();
   Place();
 }
 
 void StrokeTracer::Update() {
-  Measure();
   travelled_ += services().Get<engine::Time>().deltaTime * speed;
   if (travelled_ > length_ + rest * speed) travelled_ = 0.0f;
   Place();
 }
 
-void StrokeTracer::Measure() {
-  // Compared bit for bit: a stroke that reads the same measures the same.
-  if (measuredOnce_ && stroke.size() == measured_.size() &&
-      std::memcmp(stroke.data(), measured_.data(), stroke.size() * sizeof(engine::Vec2)) == 0) {
-    return;
-  }
-  measured_ = stroke;
-  pieces_ = PieceLengths(stroke);
+void StrokeTracer::SetStroke(std::vector<engine::Vec2> points) {
+  stroke_ = std::move(points);
+  pieces_ = PieceLengths(stroke_);
   length_ = Total(pieces_);
   passedAt_.assign(1, 0.0f);
   for (const float piece : pieces_) passedAt_.push_back(passedAt_.back() + piece);
-  measuredOnce_ = true;
   worldKnown_ = false;
 }
 
@@ -76,7 +69,7 @@ bool StrokeTracer::PlaceWorldStroke() {
   worldFrom_ = from;
   hasParent_ = parent != nullptr;
   worldStroke_.clear();
-  for (const engine::Vec2 local : measured_) worldStroke_.push_back(InWorld(local));
+  for (const engine::Vec2 local : stroke_) worldStroke_.push_back(InWorld(local));
   worldKnown_ = true;
   return true;
 }
@@ -87,8 +80,8 @@ engine::Vec3 StrokeTracer::InWorld(engine::Vec2 local) const {
 }
 
 void StrokeTracer::Place() {
-  if (measured_.empty()) return;
-  const engine::Vec2 at = PointAlongPieces(measured_, pieces_, travelled_);
+  if (stroke_.empty()) return;
+  const engine::Vec2 at = PointAlongPieces(stroke_, pieces_, travelled_);
   engine::Transform& moved = transform();
   moved.SetLocalPosition({at.x, at.y, moved.localPosition().z});
   engine::LineRenderer* line = trail.get();
@@ -113,13 +106,15 @@ void StrokeTracer::Trace(engine::LineRenderer& line, std::size_t passed, engine:
   }
   // Only the end moved on: the stroke points newly passed take the hand's old place, then the hand.
   const std::size_t had = drawn_.size() - 1;  // stroke points it was last given
-  drawn_.resize(passed);
-  for (std::size_t i = had; i < passed; ++i) drawn_[i] = worldStroke_[i];
-  drawn_.push_back(hand);
-  if (held.size() != drawn_.size()) line.SetPositionCount(static_cast<int>(drawn_.size()));
-  for (std::size_t i = had; i < drawn_.size(); ++i) {
-    if (std::memcmp(&held[i], &drawn_[i], sizeof(engine::Vec3)) != 0) line.SetPosition(static_cast<int>(i), drawn_[i]);
+  if (passed > had) {
+    drawn_.insert(drawn_.end() - 1, worldStroke_.begin() + static_cast<std::ptrdiff_t>(had),
+                  worldStroke_.begin() + static_cast<std::ptrdiff_t>(passed));
+    line.SetPositionCount(static_cast<int>(drawn_.size()));
+    for (std::size_t i = had; i < passed; ++i) line.SetPosition(static_cast<int>(i), drawn_[i]);
   }
+  if (std::memcmp(&drawn_.back(), &hand, sizeof hand) == 0 && passed == had) return;
+  drawn_.back() = hand;
+  line.SetPosition(static_cast<int>(passed), hand);
 }
 
 }  // namespace game::content

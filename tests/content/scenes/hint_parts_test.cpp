@@ -133,7 +133,7 @@ TEST_F(HintPartsTest, TheShownHintIsTracedByAHandFromTheStrokesFirstPointToItsLa
   ASSERT_NE(hand, nullptr);
   const auto& tracer = *hand->GetComponent<StrokeTracer>();
   const std::vector<engine::Vec2>& stroke = game_.configuration().levels.files[6]->hintStroke();
-  ASSERT_EQ(tracer.stroke, stroke);
+  ASSERT_EQ(tracer.stroke(), stroke);
   auto at = [hand] { return engine::Vec2(hand->transform().localPosition()); };
   engine_.RunFrame(kFrame);
   EXPECT_LT(glm::length(at() - stroke.front()), 0.5f);

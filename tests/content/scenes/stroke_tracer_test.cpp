@@ -22,7 +22,7 @@ class StrokeTracerTest : public ::testing::Test {
     engine::Object& hand = parent_.CreateChild("hand");
     line_ = &hand.AddComponent<engine::LineRenderer>();
     tracer_ = &hand.AddComponent<StrokeTracer>();
-    tracer_->stroke = {{0, 0}, {2, 0}, {2, 2}};
+    tracer_->SetStroke({{0, 0}, {2, 0}, {2, 2}});
     tracer_->speed = 6.0f;  // 0.1 a frame
     tracer_->trail = line_;
   }
@@ -65,22 +65,22 @@ class StrokeTracerTest : public ::testing::Test {
 
 TEST_F(StrokeTracerTest, TheTrailFollowsTheParentAndTheStrokeWhenEitherChanges) {
   RunTo(1.0f);
-  ExpectTrail(Trail(tracer_->stroke, 1.0f, {0, 0, 0}));
+  ExpectTrail(Trail(tracer_->stroke(), 1.0f, {0, 0, 0}));
   RunTo(3.0f);
-  ExpectTrail(Trail(tracer_->stroke, 3.0f, {0, 0, 0}));
+  ExpectTrail(Trail(tracer_->stroke(), 3.0f, {0, 0, 0}));
 
   parent_.transform().SetPosition({5, 1, 0});
   RunTo(3.1f);
-  ExpectTrail(Trail(tracer_->stroke, 3.1f, {5, 1, 0}));
+  ExpectTrail(Trail(tracer_->stroke(), 3.1f, {5, 1, 0}));
 
-  tracer_->stroke = {{0, 0}, {0, 4}};
+  tracer_->SetStroke({{0, 0}, {0, 4}});
   RunTo(3.2f);
-  ExpectTrail(Trail(tracer_->stroke, 3.2f, {5, 1, 0}));
+  ExpectTrail(Trail(tracer_->stroke(), 3.2f, {5, 1, 0}));
   EXPECT_NEAR(parent_.child(0).transform().position().y, 1.0f + 3.2f, 1e-4f);
 
-  tracer_->stroke[1] = {4, 0};  // a point moved in place: the same number of points
+  tracer_->SetStroke({{0, 0}, {4, 0}});  // a point moved: the same number of points
   RunTo(3.3f);
-  ExpectTrail(Trail(tracer_->stroke, 3.3f, {5, 1, 0}));
+  ExpectTrail(Trail(tracer_->stroke(), 3.3f, {5, 1, 0}));
   EXPECT_NEAR(parent_.child(0).transform().position().x, 5.0f + 3.3f, 1e-4f);
 }
 
@@ -88,18 +88,18 @@ TEST_F(StrokeTracerTest, ATrailChangedFromElsewhereOrStartedAgainIsGivenWhole) {
   RunTo(2.5f);
   line_->SetPosition(0, {9, 9, 0});
   RunTo(2.6f);
-  ExpectTrail(Trail(tracer_->stroke, 2.6f, {0, 0, 0}));
+  ExpectTrail(Trail(tracer_->stroke(), 2.6f, {0, 0, 0}));
   line_->SetPositionCount(1);
   RunTo(2.7f);
-  ExpectTrail(Trail(tracer_->stroke, 2.7f, {0, 0, 0}));
+  ExpectTrail(Trail(tracer_->stroke(), 2.7f, {0, 0, 0}));
 
   // Past the end and the rest, a new pass starts the trail at the first point again.
   for (int frame = 0; frame < 200 && line_->positionCount() > 2; ++frame) engine_.RunFrame(kFrame);
   const float along = parent_.child(0).transform().localPosition().x;  // the first piece runs along x
   ASSERT_LT(along, 2.0f);
-  ExpectTrail(Trail(tracer_->stroke, along, {0, 0, 0}));
+  ExpectTrail(Trail(tracer_->stroke(), along, {0, 0, 0}));
   RunTo(travelled_ + 0.3f);
-  ExpectTrail(Trail(tracer_->stroke, along + 0.3f, {0, 0, 0}));
+  ExpectTrail(Trail(tracer_->stroke(), along + 0.3f, {0, 0, 0}));
 }
 
 }  // namespace
