@@ -4,6 +4,7 @@
 
 #include "engine/object/object.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_value.h"
 #include "engine/ui/rect_transform.h"
@@ -43,8 +44,12 @@ bool UiWorldPoint::SourcesChanged() {
   now.camera = engine::Camera::main();
   if (now.camera) {
     now.orthographicSize = now.camera->orthographicSize;
-    now.pixelWidth = now.camera->pixelWidth();
-    now.pixelHeight = now.camera->pixelHeight();
+    // The camera's pixels are its texture's, or else the screen's read above.
+    now.target = now.camera->targetTexture.get();
+    if (now.target) {
+      now.targetWidth = now.target->width();
+      now.targetHeight = now.target->height();
+    }
     now.cameraPosition = now.camera->transform().position();
     now.cameraRotation = now.camera->transform().rotation();
   }

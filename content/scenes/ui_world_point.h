@@ -19,6 +19,7 @@
 namespace engine {
 class Camera;
 class Object;
+class RenderTexture;
 }  // namespace engine
 
 namespace game::content {
@@ -40,7 +41,8 @@ class UiWorldPoint : public engine::Component {
     const engine::Camera* camera;
     engine::Vec2 screen;
     float orthographicSize;
-    int pixelWidth, pixelHeight;
+    const engine::RenderTexture* target;  ///< the camera's texture, whose size is its pixels
+    int targetWidth, targetHeight;
     engine::Vec3 cameraPosition;
     engine::Quat cameraRotation;
     engine::Mat4 parentPlacement;

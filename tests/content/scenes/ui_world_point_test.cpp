@@ -3,6 +3,7 @@
 #include "content/scenes/ui_world_point.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/object/scene.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/runtime/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -86,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Change{"CameraMoves", [](UiWorldPointTest& t) { t.camera_->transform().Translate({3, 1, 0}); }},
         Change{"CameraZooms", [](UiWorldPointTest& t) { t.camera_->orthographicSize = 20.0f; }},
+        Change{"CameraDrawsIntoATexture",
+               [](UiWorldPointTest& t) { t.camera_->targetTexture = std::make_shared<engine::RenderTexture>(300, 300); }},
         Change{"ScreenResizes",
                [](UiWorldPointTest& t) { t.engine_.services().Get<engine::Screen>() = engine::Screen{1080, 1920}; }},
         Change{"CanvasMatchesHeight", [](UiWorldPointTest& t) { t.canvas_->matchWidthOrHeight = 1.0f; }},
