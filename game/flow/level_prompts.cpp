@@ -8,9 +8,6 @@
 // toggles between 0 and 1 as the hand is shown, so each attempt's start-up and first frame
 // agree on showing it, and is 2 once the free hint is taken.
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "game/ads/rewarded_ad_request.h"
@@ -84,16 +81,9 @@ void Game_scneManager::FreeHintPointerCheck() {
 }
 
 void Game_scneManager::TutorialDismissal() {
-  const auto overlays = {&startLevelAnimation, &secondLevelStartAnimation, &level8Tutorial};
-  // Hiding a hidden overlay changes nothing: the input matters only while one shows.
-  const auto showing = [](const engine::Handle<engine::Object>* overlay) {
-    const engine::Object* shown = overlay->get();
-    return shown && shown->activeSelf();
-  };
-  if (std::none_of(overlays.begin(), overlays.end(), showing)) return;
   const auto* input = services().Find<engine::Input>();
   if (!input || !input->GetMouseButtonDown(0)) return;
-  for (const auto* overlay : overlays) Show(*overlay, false);
+  for (const auto* overlay : {&startLevelAnimation, &secondLevelStartAnimation, &level8Tutorial}) Show(*overlay, false);
 }
 
 // --- the hint ---
