@@ -74,7 +74,8 @@ void RegularRewards::OnEnable() {
 void RegularRewards::Update() {
   const bool firstReward = FirstRewardCheck();
   TimeDifferenceCheck();
-  const Shown now{firstReward, isRewardClaimable, IsShowing(X2rewardButton), truncatedTimeSpan};
+  const Shown now{firstReward, isRewardClaimable, IsShowing(X2rewardButton), truncatedTimeSpan,
+                  remainingTime, gameRewardTimer, getRewardButton, getNowButton};
   if (shown_ == now) return;
   // The first reward's mark comes and goes within the same frame while the x2 button shows:
   // that frame is never taken as shown, so the next one does it again.

@@ -100,6 +100,9 @@ class RegularRewards : public engine::Component {
     bool claimable;
     bool doubling;     ///< the x2 button shows
     Ticks timeLeft;    ///< whole seconds
+    // What it is shown in: the settings may be pointed elsewhere.
+    engine::Handle<engine::Text> remaining, timer;
+    engine::Handle<engine::Object> getReward, getNow;
     bool operator==(const Shown&) const = default;
   };
 

@@ -213,6 +213,9 @@ TEST_F(RegularRewardsTest, WhatTheTimerAndButtonsShowFollowsEveryWayTheirSources
       {"the claim cleared", [this] { rewards_->isRewardClaimable = false; }, "03:00:00", true,
        false},
       {"the wait run out", [this] { now_ += 3h; }, "Ready", false, true},
+      {"the game screen's timer pointed at another text",
+       [this] { rewards_->gameRewardTimer = world_.Add("OtherTimer").AddComponent<engine::Text>(); }, "Ready", false,
+       true},
   };
   for (const SourceStep& step : steps) {
     SCOPED_TRACE(step.what);
