@@ -158,6 +158,7 @@ void PhysicsWorld::Unfollow(const Collider2D& collider) {
 void PhysicsWorld::Register(Rigidbody2D& body) {
   objects_ = &body.gameObject().scene().world();
   bodies_.emplace_back(body);
+  movableKnown_ = false;
 }
 void PhysicsWorld::Register(Collider2D& collider) {
   objects_ = &collider.gameObject().scene().world();
@@ -181,6 +182,7 @@ void PhysicsWorld::NoteTrigger(Collider2D& collider) {
 }
 void PhysicsWorld::NoteTypeChange(Rigidbody2D& body) {
   retyped_.emplace_back(body);
+  movableKnown_ = false;
   NoteOverlapsMayChange();
 }
 
@@ -243,13 +245,17 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::PushTransforms(float seconds) {
+  const std::size_t listedBodies = bodies_.size();
   DropStale(bodies_);
+  if (bodies_.size() != listedBodies) movableKnown_ = false;
   std::erase_if(bodyColliders_, [](const BodyColliderEntry& entry) { return !entry.collider; });
   DropStale(joints_);
   const std::vector<Collider2D*> movedStatic = TakeMoved();
   for (const auto& handle : bodies_) {
     Rigidbody2D* body = handle.get();
-    if (body && body->pushDue_) body->PushPose(seconds);
+    if (body && body->pushDue_ && body->PushPose(seconds) && body->body_->GetType() == b2_staticBody) {
+      placedStatic_.push_back(body);
+    }
   }
   std::vector<std::pair<std::uint64_t, StaticBody*>> movedBodies;
   for (Collider2D* collider : movedStatic) {
@@ -324,7 +330,7 @@ void PhysicsWorld::RestStillBodies() {
   // begins with a touch, which starts the timer again anyway. It is rested only while Box2D's
   // timer is known to stand at zero, so that the world's count is Box2D's.
   if (!world_.GetAllowSleeping()) return;
-  for (const auto& handle : bodies_) {
+  for (const auto& handle : MovableBodies()) {
     Rigidbody2D* body = handle.get();
     if (!body || !body->body_ || !body->body_->IsAwake()) continue;
     b2Body& still = *body->body_;
@@ -343,8 +349,9 @@ void PhysicsWorld::PullPoses(float seconds) {
   // order the bodies were listed in.
   std::vector<Pull>& pulls = pulls_;
   pulls.clear();
-  for (std::size_t i = 0; i < bodies_.size(); ++i) {
-    Rigidbody2D* body = bodies_[i].get();
+  const std::vector<Handle<Rigidbody2D>>& movable = MovableBodies();
+  for (std::size_t i = 0; i < movable.size(); ++i) {
+    Rigidbody2D* body = movable[i].get();
     if (!body || !body->body_) continue;
     const b2Body& stepped = *body->body_;
     Rigidbody2D::Rest& rest = body->rest_;
@@ -355,7 +362,7 @@ void PhysicsWorld::PullPoses(float seconds) {
     }
     body->sleepTimerAtZero_ = !stepped.IsAwake() || (body->sleepTimerAtZero_ && !stepped.IsEnabled());
     if (!stepped.IsEnabled() || !(stepped.IsAwake() || rest.wouldBeAwake)) continue;
-    if (stepped.GetType() == b2_staticBody || !body->PullIsDue()) continue;
+    if (!body->PullIsDue()) continue;
     int depth = 0;
     for (const Object* at = body->gameObject().parent(); at; at = at->parent()) ++depth;
     pulls.push_back({depth, i, body});
@@ -371,9 +378,17 @@ const PhysicsWorld::BodyMoves& PhysicsWorld::TakeBodyMoves(bool placed) {
   moves.any = moves.unplaced = false;
   moves.reaches.clear();
   moves.placedStatic.clear();
-  for (const auto& handle : bodies_) {
+  // A static body moves only when pushed; where it reaches is never needed (see BodyMoves).
+  for (Rigidbody2D* body : placedStatic_) {
+    body->transformSeenByOverlaps_ = body->body_->GetTransform();
+    body->reachSeenByOverlaps_.reset();
+    moves.any = true;
+    if (placed) moves.placedStatic.push_back(body->body_);
+  }
+  placedStatic_.clear();
+  for (const auto& handle : MovableBodies()) {
     Rigidbody2D* body = handle.get();
-    if (!body || !body->body_ || body->body_->GetType() == b2_dynamicBody) continue;
+    if (!body || !body->body_ || body->body_->GetType() != b2_kinematicBody) continue;
     if (!placed) body->reachSeenByOverlaps_.reset();
     const b2Transform& now = body->body_->GetTransform();
     b2Transform& seen = body->transformSeenByOverlaps_;
@@ -381,11 +396,6 @@ const PhysicsWorld::BodyMoves& PhysicsWorld::TakeBodyMoves(bool placed) {
     seen = now;
     moves.any = true;
     if (!placed) continue;
-    if (body->body_->GetType() == b2_staticBody) {
-      moves.placedStatic.push_back(body->body_);
-      body->reachSeenByOverlaps_.reset();
-      continue;
-    }
     // Each piece's box covers the whole of the step's sweep; a little slop on top covers the
     // overlap test's own tolerance. A body without pieces in the world (none, or disabled)
     // reaches nothing: an empty box, lower above upper, meets no other.
@@ -527,6 +537,22 @@ void PhysicsWorld::QueryKinematicTriggers() {
     it->second.rebuilding = false;  // this step has looked at the rebuilt pieces
     it = it->second.touching() ? std::next(it) : pairs_.erase(it);
   }
+}
+
+const std::vector<Handle<Rigidbody2D>>& PhysicsWorld::MovableBodies() {
+  if (movableKnown_) return movable_;
+  movableKnown_ = true;
+  movable_.clear();
+  for (const auto& handle : bodies_) {
+    Rigidbody2D* body = handle.get();
+    if (!body || !body->body_) continue;
+    if (body->body_->GetType() != b2_staticBody) {
+      movable_.push_back(handle);
+    } else {
+      body->sleepTimerAtZero_ = true;
+    }
+  }
+  return movable_;
 }
 
 const std::vector<b2Body*>& PhysicsWorld::FewKinematicBodies() {

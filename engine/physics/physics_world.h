@@ -166,6 +166,10 @@ class PhysicsWorld final : public Tracked {
   /// Takes note of those poses; works out where the moved bodies reach when `placed`, else
   /// forgets where every one of them reaches. The answer lasts until the next call.
   const BodyMoves& TakeBodyMoves(bool placed);
+  /// The listed bodies that are not static, in the order listed: the only ones a step moves,
+  /// wakes or puts to sleep. Worked out again after a body is listed, dropped or retyped; the
+  /// static ones then have Box2D's sleep timer at zero, as a body that is never awake has.
+  const std::vector<Handle<Rigidbody2D>>& MovableBodies();
   /// Puts to sleep the kinematic bodies that stand still with nothing touching or joined to them,
   /// where nothing would tell whether they sleep but the cost of stepping them.
   void RestStillBodies();
@@ -198,6 +202,11 @@ class PhysicsWorld final : public Tracked {
   };
   std::unordered_map<const Object*, Followers> followers_;
   std::vector<Handle<Rigidbody2D>> bodies_;
+  std::vector<Handle<Rigidbody2D>> movable_;  ///< MovableBodies' answer
+  bool movableKnown_ = false;                 ///< movable_ stands for bodies_ as they are
+  /// Static bodies placed anew by this step's push: nothing else moves a static body. Filled and
+  /// taken within one step, while no body can go.
+  std::vector<Rigidbody2D*> placedStatic_;
   std::vector<Handle<Collider2D>> colliders_;      ///< every registration, for refiltering
   struct BodyColliderEntry {
     Handle<Collider2D> collider;

@@ -209,17 +209,18 @@ void Rigidbody2D::ApplyEnabled() {
   if (PhysicsWorld* world = world_.get()) world->NoteOverlapsMayChange();
 }
 
-void Rigidbody2D::PushPose(float seconds) {
-  if (!body_ || !body_->IsEnabled()) return;
+bool Rigidbody2D::PushPose(float seconds) {
+  if (!body_ || !body_->IsEnabled()) return false;
   pushDue_ = false;
   pullIsIdle_ = false;
   const Pose2D pose = PoseOf(gameObject());
-  if (!pose.NearlyEquals(pose_)) {
+  const bool placed = !pose.NearlyEquals(pose_);
+  if (placed) {
     pose_ = pose;
     body_->SetTransform(ToB2(pose.position), pose.angle);
     body_->SetAwake(true);  // the overlap queries see the new pose for themselves
   }
-  if (!movePosition_ && !moveAngle_) return;
+  if (!movePosition_ && !moveAngle_) return placed;
   velocityBeforeMove_ = body_->GetLinearVelocity();
   angularBeforeMove_ = body_->GetAngularVelocity();
   if (movePosition_) body_->SetLinearVelocity(ToB2((*movePosition_ - pose_.position) / seconds));
@@ -227,6 +228,7 @@ void Rigidbody2D::PushPose(float seconds) {
   movePosition_.reset();
   moveAngle_.reset();
   moving_ = true;
+  return placed;
 }
 
 void Rigidbody2D::PullPose() {

@@ -85,8 +85,9 @@ class Rigidbody2D final : public Component {
   /// Sets Box2D's mass data from `mass_` and the colliders' shapes.
   void ApplyMass();
   void ApplyEnabled();
-  /// Before a step: pushes a moved transform and pending kinematic moves (see pushDue_).
-  void PushPose(float seconds);
+  /// Before a step: pushes a moved transform and pending kinematic moves (see pushDue_). True
+  /// when the body was placed anew.
+  bool PushPose(float seconds);
   /// After a step: writes the simulated pose to the object.
   void PullPose();
   /// A pull could write something: the last one did, something was pushed since, a kinematic

@@ -114,6 +114,21 @@ TEST_F(RigidbodyTest, KinematicMovePositionArrivesInOneStepAndPushesDynamicBodie
   EXPECT_GT(box.transform().position().x, 2.0f) << "the box was pushed along";
 }
 
+TEST_F(RigidbodyTest, ABodyMadeStaticStaysAndMadeDynamicAgainFallsOn) {
+  Object& box = DynamicBox("Box", {0, 5});
+  auto& body = *box.GetComponent<Rigidbody2D>();
+  body.SetBodyType(RigidbodyType2D::Static);
+  Steps(10);
+  EXPECT_EQ(box.transform().position().y, 5.0f);
+  body.SetBodyType(RigidbodyType2D::Dynamic);
+  Steps(10);
+  const float fallen = box.transform().position().y;
+  EXPECT_LT(fallen, 4.9f);
+  body.SetBodyType(RigidbodyType2D::Static);
+  Steps(10);
+  EXPECT_EQ(box.transform().position().y, fallen);
+}
+
 TEST_F(RigidbodyTest, NotSimulatedOrDeactivatedBodiesNeitherMoveNorCollide) {
   Ground({0, -0.5f}, {20, 1});
   Object& ghost = DynamicBox("Ghost", {-3, 2});
