@@ -6,8 +6,11 @@
 // Screen points are pixels with the origin at the bottom-left and y up; their z is the distance
 // in front of the camera.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/object/component.h"
@@ -15,6 +18,7 @@
 
 namespace engine {
 
+class PostRenderListener;
 class RenderTexture;
 
 class Camera : public Component {
@@ -43,6 +47,18 @@ class Camera : public Component {
   /// World xy to target pixels with SDL's top-left origin, as the painter draws.
   Affine2 WorldToTarget() const;
   bool Draws(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
+
+ private:
+  friend class RenderSystem;
+  /// The post-render listeners on this camera's object, as last looked for. Components only join
+  /// an object at its end and never share an id, so while the object holds as many as then and
+  /// the same last one, no listener came or went.
+  struct FoundListeners {
+    std::size_t componentCount = 0;  ///< never a camera's: it holds the camera at least
+    TrackedId lastComponent;
+    std::vector<std::pair<Component*, PostRenderListener*>> listeners;
+  };
+  FoundListeners foundListeners_;
 };
 
 /// Something on a camera's object that runs right after that camera has drawn, in the render

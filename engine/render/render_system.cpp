@@ -170,27 +170,55 @@ void RenderSystem::BindScreen() {
   painter_->ResetTarget();
 }
 
+const std::vector<std::pair<Component*, PostRenderListener*>>& RenderSystem::ListenersOn(Camera& camera) {
+  const Camera::FoundListeners& found = camera.foundListeners_;
+  const Object& host = camera.gameObject();
+  const std::size_t count = host.componentCount();  // the camera itself at least
+  if (count != found.componentCount || !(host.component(count - 1).trackedId() == found.lastComponent)) FindListeners(camera);
+  return found.listeners;
+}
+
+void RenderSystem::FindListeners(Camera& camera) {
+  Camera::FoundListeners& found = camera.foundListeners_;
+  const Object& host = camera.gameObject();
+  found.componentCount = host.componentCount();
+  found.lastComponent = host.component(found.componentCount - 1).trackedId();
+  found.listeners.clear();
+  for (std::size_t i = 0; i < found.componentCount; ++i) {
+    Component& component = host.component(i);
+    if (auto* listener = ComponentCast<PostRenderListener>(&component)) found.listeners.emplace_back(&component, listener);
+  }
+}
+
 void RenderSystem::RunPostRenderListeners(Camera& camera) {
   // Buffered first: a listener may add or remove components on the camera's object.
   listeners_.clear();
-  const Object& host = camera.gameObject();
-  for (std::size_t i = 0; i < host.componentCount(); ++i) {
-    Component& component = host.component(i);
-    auto* listener = ComponentCast<PostRenderListener>(&component);
-    if (listener && component.isActiveAndEnabled()) listeners_.push_back(listener);
+  for (const auto& [component, listener] : ListenersOn(camera)) {
+    if (component->isActiveAndEnabled()) listeners_.push_back(listener);
   }
   for (PostRenderListener* listener : listeners_) listener->OnPostRender(camera);
 }
 
 void RenderSystem::RenderFrame(World& world) {
+  const bool drawScreen = drawScreenEveryFrame_ || drawScreenOnce_;
+  drawScreenOnce_ = false;
+  if (!drawScreen) {
+    // A headless frame between screenshots usually has nothing to do at all: no camera draws
+    // into a picture and none has a listener to tell.
+    bool idle = true;
+    world.ForEachEnabled<Camera>([&idle](Camera& camera) { idle = idle && !camera.targetTexture && ListenersOn(camera).empty(); });
+    if (idle) return;
+  }
+  RunCameras(world, drawScreen);
+}
+
+void RenderSystem::RunCameras(World& world, bool drawScreen) {
   // Buffer the frame's cameras and renderers first: listeners may switch cameras off or add objects.
   cameras_.clear();
   world.ForEachEnabled<Camera>([this](Camera& camera) { cameras_.push_back(&camera); });
   std::sort(cameras_.begin(), cameras_.end(), [&world](const Camera* a, const Camera* b) {
     return a->depth != b->depth ? a->depth < b->depth : world.ComesBefore(*a, *b);
   });
-  const bool drawScreen = drawScreenEveryFrame_ || drawScreenOnce_;
-  drawScreenOnce_ = false;
   const bool anyDraws = drawScreen || std::any_of(cameras_.begin(), cameras_.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
   if (!anyDraws) {
     // Nothing is drawn anywhere (a headless run between screenshots): the listeners still see

@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -32,6 +33,7 @@ struct SDL_Texture;
 namespace engine {
 
 class Camera;
+class Component;
 class Engine;
 class PostRenderListener;
 class World;
@@ -98,12 +100,19 @@ class RenderSystem {
   SDL_Window* window() const { return window_; }
 
  private:
+  /// Runs the frame's cameras, drawing the screen too when `drawScreen`, then the overlays.
+  /// Out of line: what it keeps at hand would otherwise weigh on every idle frame's check.
+  [[gnu::noinline]] void RunCameras(World& world, bool drawScreen);
   /// Points the renderer at the game screen.
   void BindScreen();
   /// Recomputes the letterbox from the drawable size and resizes the screen to it (window).
   void FitWindow();
   void UpdateScreenService();
   void Present();
+  /// The post-render listeners on `camera`'s object, looked for again only when its components changed.
+  static const std::vector<std::pair<Component*, PostRenderListener*>>& ListenersOn(Camera& camera);
+  // Out of line: components change rarely, and inlined it would weigh on every frame's check.
+  [[gnu::noinline]] static void FindListeners(Camera& camera);
   /// Runs the post-render listeners on `camera`'s object.
   void RunPostRenderListeners(Camera& camera);
 

@@ -212,6 +212,38 @@ TEST_F(RenderSystemTest, ListenersRunCameraByCameraEvenWhileNothingIsDrawn) {
   EXPECT_EQ(At(render_->ReadScreen(), {0, 0}), Rgba8::From(kSky)) << "the screen keeps its last picture";
 }
 
+/// Something on a camera's object that does not listen.
+class Bystander : public Component {};
+
+TEST_F(RenderSystemTest, ListenersThatComeAndGoAreHeardWhileNothingIsDrawn) {
+  // Frames that draw nothing skip cameras without listeners: one added, switched off or
+  // replaced later must still be heard, or stop being heard, on the very next frame.
+  std::vector<float> log;
+  Camera& camera = AddCamera(kSky);
+  camera.depth = 1.0f;
+  render_->SetScreenDrawing(false);
+  const auto framesHeard = [&] {
+    log.clear();
+    engine_.RunFrame(1.0f / 60.0f);
+    engine_.RunFrame(1.0f / 60.0f);
+    return log.size();
+  };
+  EXPECT_EQ(framesHeard(), 0u);
+  // A component that listens to nothing leaves, and in its place comes one that listens.
+  Destroy(camera.gameObject().AddComponent<Bystander>());
+  engine_.RunFrame(1.0f / 60.0f);
+  auto& first = camera.gameObject().AddComponent<DepthLog>();
+  first.log = &log;
+  EXPECT_EQ(framesHeard(), 2u) << "a listener in the place of another component";
+  first.SetEnabled(false);
+  EXPECT_EQ(framesHeard(), 0u) << "switched off";
+  first.SetEnabled(true);
+  Destroy(first);
+  (void)framesHeard();  // it goes at the end of the frame
+  camera.gameObject().AddComponent<DepthLog>().log = &log;
+  EXPECT_EQ(framesHeard(), 2u) << "one gone and another added in its place";
+}
+
 TEST_F(RenderSystemTest, OverlaysDrawOverEveryCameraUntilRemoved) {
   AddCamera(kSky);
   AddShape("Ball", Sprite::Circle(20), kRed, {0, 0}, 1000);
