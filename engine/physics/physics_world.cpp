@@ -63,6 +63,21 @@ void DropStale(std::vector<Handle<T>>& handles) {
   std::erase_if(handles, [](const Handle<T>& handle) { return !handle; });
 }
 
+/// Calls `visit` with each live target in order and drops the handles whose targets are gone,
+/// in one walk. `visit` must not add to the list.
+template <class T, class Visit>
+void VisitLive(std::vector<Handle<T>>& handles, Visit&& visit) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < handles.size(); ++i) {
+    T* target = handles[i].get();
+    if (!target) continue;
+    if (kept != i) handles[kept] = handles[i];
+    ++kept;
+    visit(*target);
+  }
+  handles.resize(kept);
+}
+
 }  // namespace
 
 /// Box2D's callbacks, forwarded; they only record.
@@ -245,18 +260,15 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::PushTransforms(float seconds) {
-  const std::size_t listedBodies = bodies_.size();
-  DropStale(bodies_);
-  if (bodies_.size() != listedBodies) movableKnown_ = false;
   std::erase_if(bodyColliders_, [](const BodyColliderEntry& entry) { return !entry.collider; });
-  DropStale(joints_);
   const std::vector<Collider2D*> movedStatic = TakeMoved();
-  for (const auto& handle : bodies_) {
-    Rigidbody2D* body = handle.get();
-    if (body && body->pushDue_ && body->PushPose(seconds) && body->body_->GetType() == b2_staticBody) {
-      placedStatic_.push_back(body);
+  const std::size_t listedBodies = bodies_.size();
+  VisitLive(bodies_, [&](Rigidbody2D& body) {
+    if (body.pushDue_ && body.PushPose(seconds) && body.body_->GetType() == b2_staticBody) {
+      placedStatic_.push_back(&body);
     }
-  }
+  });
+  if (bodies_.size() != listedBodies) movableKnown_ = false;
   std::vector<std::pair<std::uint64_t, StaticBody*>> movedBodies;
   for (Collider2D* collider : movedStatic) {
     const std::uint64_t key = Key(collider->gameObject().trackedId());
@@ -290,9 +302,7 @@ void PhysicsWorld::PushTransforms(float seconds) {
     if (collider->refreshDue_) collider->Refresh();
   }
   refreshStaticUpTo(registrations_ + 1);
-  for (const auto& handle : joints_) {
-    if (WheelJoint2D* joint = handle.get()) joint->Refresh();
-  }
+  VisitLive(joints_, [](WheelJoint2D& joint) { joint.Refresh(); });
 }
 
 std::vector<Collider2D*> PhysicsWorld::TakeMoved() {
@@ -377,15 +387,13 @@ const PhysicsWorld::BodyMoves& PhysicsWorld::TakeBodyMoves(bool placed) {
   BodyMoves& moves = bodyMoves_;
   moves.any = moves.unplaced = false;
   moves.reaches.clear();
-  moves.placedStatic.clear();
   // A static body moves only when pushed; where it reaches is never needed (see BodyMoves).
   for (Rigidbody2D* body : placedStatic_) {
     body->transformSeenByOverlaps_ = body->body_->GetTransform();
     body->reachSeenByOverlaps_.reset();
+    body->placedForOverlaps_ = placed;
     moves.any = true;
-    if (placed) moves.placedStatic.push_back(body->body_);
   }
-  placedStatic_.clear();
   for (const auto& handle : MovableBodies()) {
     Rigidbody2D* body = handle.get();
     if (!body || !body->body_ || body->body_->GetType() != b2_kinematicBody) continue;
@@ -431,7 +439,7 @@ void PhysicsWorld::QueryKinematicTriggers() {
   const bool changed = std::exchange(overlapsMayHaveChanged_, false);
   if (changed) kinematicBodiesKnown_ = false;
   const BodyMoves& moves = TakeBodyMoves(!changed);
-  if (!changed && !moves.any) return;
+  if (!changed && !moves.any) return;  // no static body was placed either
   const bool everyTrigger = changed || moves.unplaced;
   std::vector<PairKey>& found = foundPairs_;  // sorted and made unique once all are in
   found.clear();
@@ -484,9 +492,7 @@ void PhysicsWorld::QueryKinematicTriggers() {
     }
   };
   const auto nearAMove = [&moves](const Collider2D& trigger) {
-    if (std::find(moves.placedStatic.begin(), moves.placedStatic.end(), trigger.body_) != moves.placedStatic.end()) {
-      return true;
-    }
+    if (const Rigidbody2D* body = trigger.rigidbody_.get(); body && body->placedForOverlaps_) return true;
     return std::any_of(trigger.fixtures_.begin(), trigger.fixtures_.end(), [&](const b2Fixture* fixture) {
       return std::any_of(moves.reaches.begin(), moves.reaches.end(),
                          [&](const b2AABB& reach) { return b2TestOverlap(reach, fixture->GetAABB(0)); });
@@ -537,6 +543,8 @@ void PhysicsWorld::QueryKinematicTriggers() {
     it->second.rebuilding = false;  // this step has looked at the rebuilt pieces
     it = it->second.touching() ? std::next(it) : pairs_.erase(it);
   }
+  for (Rigidbody2D* body : placedStatic_) body->placedForOverlaps_ = false;
+  placedStatic_.clear();
 }
 
 const std::vector<Handle<Rigidbody2D>>& PhysicsWorld::MovableBodies() {

@@ -158,10 +158,9 @@ class PhysicsWorld final : public Tracked {
     bool any = false;
     bool unplaced = false;         ///< one of the kinematic ones had no known place: they may be anywhere
     std::vector<b2AABB> reaches;   ///< where the pieces of each kinematic one were and are now
-    /// The static ones: their solid pieces are looked for by no trigger query (those look for
-    /// kinematic pieces, and the kinematic triggers look around after every move anyway), so
-    /// only their own triggers can find something new.
-    std::vector<const b2Body*> placedStatic;
+    // The static ones are marked placedForOverlaps_ instead: their solid pieces are looked for
+    // by no trigger query (those look for kinematic pieces, and the kinematic triggers look
+    // around after every move anyway), so only their own triggers can find something new.
   };
   /// Takes note of those poses; works out where the moved bodies reach when `placed`, else
   /// forgets where every one of them reaches. The answer lasts until the next call.
@@ -205,7 +204,7 @@ class PhysicsWorld final : public Tracked {
   std::vector<Handle<Rigidbody2D>> movable_;  ///< MovableBodies' answer
   bool movableKnown_ = false;                 ///< movable_ stands for bodies_ as they are
   /// Static bodies placed anew by this step's push: nothing else moves a static body. Filled and
-  /// taken within one step, while no body can go.
+  /// emptied within one step, while no body can go.
   std::vector<Rigidbody2D*> placedStatic_;
   std::vector<Handle<Collider2D>> colliders_;      ///< every registration, for refiltering
   struct BodyColliderEntry {

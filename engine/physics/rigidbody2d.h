@@ -128,6 +128,7 @@ class Rigidbody2D final : public Component {
   Rest rest_;
   b2Transform transformSeenByOverlaps_{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};  ///< pose the last overlap query saw (not dynamic)
   std::optional<b2AABB> reachSeenByOverlaps_;  ///< the box around its pieces then, when worked out
+  bool placedForOverlaps_ = false;  ///< static and placed anew: this step's overlap query looks around its triggers
   std::optional<Vec2> movePosition_;
   std::optional<float> moveAngle_;  ///< radians
   bool moving_ = false;             ///< a kinematic move ran this step: restore the velocity after
