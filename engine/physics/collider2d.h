@@ -91,8 +91,9 @@ class Collider2D : public Component {
   Object& BodyObject() const;
   /// Before a step: follows layer, scale and placement changes (see refreshDue_).
   void Refresh();
-  /// The world scale in x and y when the pieces' place on the body follows from it alone (see
-  /// the definition), else nothing.
+  /// The world scale in x and y when the pieces' place on the body follows from it alone: the
+  /// collider is on its body's own object and nothing above it shears it (every turn from it up
+  /// is about z, every scale above it the same in x and y). Else nothing.
   std::optional<Vec2> ScaleThatShapesThePieces() const;
   /// Box2D dropped a piece with its body.
   void ForgetFixture(b2Fixture* fixture);
