@@ -565,15 +565,18 @@ const std::vector<Handle<Rigidbody2D>>& PhysicsWorld::MovableBodies() {
 
 const std::vector<b2Body*>& PhysicsWorld::FewKinematicBodies() {
   // Few enough that testing each piece costs less than walking the tree; a long drawn line is
-  // not counted to the end.
+  // not counted to the end. Only rigid bodies can be kinematic: a world of static scenery is
+  // not walked.
   constexpr int kFewPieces = 8;
   if (kinematicBodiesKnown_) return kinematicBodies_;
   kinematicBodiesKnown_ = true;
   kinematicBodies_.clear();
   kinematicPiecesAreFew_ = true;
   int pieces = 0;
-  for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext()) {
-    if (body->GetType() != b2_kinematicBody || !body->IsEnabled() || !body->GetFixtureList()) continue;
+  for (const auto& handle : MovableBodies()) {
+    const Rigidbody2D* rigidbody = handle.get();
+    b2Body* body = rigidbody ? rigidbody->body_ : nullptr;
+    if (!body || body->GetType() != b2_kinematicBody || !body->IsEnabled() || !body->GetFixtureList()) continue;
     for (const b2Fixture* piece = body->GetFixtureList(); piece; piece = piece->GetNext()) {
       pieces += piece->GetShape()->GetChildCount();
     }
