@@ -458,11 +458,15 @@ void PhysicsWorld::QueryKinematicTriggers() {
   };
   Around around;
   around.found = &found;
+  // When no query around a piece runs and every trigger looked around again finds what it found
+  // before, what is found is what was found: the pairs stand as they are.
+  bool foundChanged = everyTrigger;
   const auto queryBody = [&](const Rigidbody2D* body) {
     if (!body || !body->body_ || !body->body_->IsEnabled()) return;
     for (const b2Fixture* fixture = body->body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
       around.own = fixture;
       world_.QueryAABB(&around, fixture->GetAABB(0));
+      foundChanged = true;
     }
   };
   // The kinematic bodies' trigger pieces are those of the listed triggers on them: a long drawn
@@ -475,6 +479,7 @@ void PhysicsWorld::QueryKinematicTriggers() {
     for (const b2Fixture* fixture : trigger->fixtures_) {
       around.own = fixture;
       world_.QueryAABB(&around, fixture->GetAABB(0));
+      foundChanged = true;
     }
   }
   for (const auto& handle : std::exchange(retyped_, {})) queryBody(handle.get());
@@ -504,12 +509,14 @@ void PhysicsWorld::QueryKinematicTriggers() {
     const Collider2D* trigger = entry.collider.get();
     const bool looks = trigger->isTrigger_ && trigger->body_ && trigger->body_->GetType() != b2_dynamicBody &&
                        trigger->body_->IsEnabled();
-    if (looks && !everyTrigger && !nearAMove(*trigger)) {
-      found.insert(found.end(), entry.found.begin(), entry.found.end());
+    if (looks && !everyTrigger && !nearAMove(*trigger)) continue;
+    std::vector<PairKey>& before = foundBefore_;
+    before.swap(entry.found);
+    entry.found.clear();
+    if (!looks) {
+      foundChanged = foundChanged || !before.empty();
       continue;
     }
-    entry.found.clear();
-    if (!looks) continue;
     near.found = &entry.found;
     const std::vector<b2Body*>& kinematic = FewKinematicBodies();
     for (const b2Fixture* fixture : trigger->fixtures_) {
@@ -530,8 +537,16 @@ void PhysicsWorld::QueryKinematicTriggers() {
       }
     }
     SortUnique(entry.found);
-    found.insert(found.end(), entry.found.begin(), entry.found.end());
+    foundChanged = foundChanged || entry.found != before;
   }
+  if (foundChanged) SettlePairs();
+  for (Rigidbody2D* body : placedStatic_) body->placedForOverlaps_ = false;
+  placedStatic_.clear();
+}
+
+void PhysicsWorld::SettlePairs() {
+  std::vector<PairKey>& found = foundPairs_;
+  for (const ListedTrigger& entry : triggers_) found.insert(found.end(), entry.found.begin(), entry.found.end());
   SortUnique(found);
   for (const PairKey& key : found) {
     PairState& state = pairs_[key];
@@ -543,8 +558,6 @@ void PhysicsWorld::QueryKinematicTriggers() {
     it->second.rebuilding = false;  // this step has looked at the rebuilt pieces
     it = it->second.touching() ? std::next(it) : pairs_.erase(it);
   }
-  for (Rigidbody2D* body : placedStatic_) body->placedForOverlaps_ = false;
-  placedStatic_.clear();
 }
 
 const std::vector<Handle<Rigidbody2D>>& PhysicsWorld::MovableBodies() {

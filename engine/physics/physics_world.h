@@ -176,6 +176,10 @@ class PhysicsWorld final : public Tracked {
   /// counting the resting bodies' sleep timers on by the step of `seconds`.
   void PullPoses(float seconds);
   void QueryKinematicTriggers();
+  /// Begins the pairs the queries found that were not touching and ends those they no longer
+  /// find (unless Box2D has them touching): `foundPairs_` holds what the queries around pieces
+  /// found, the listed triggers what they found.
+  void SettlePairs();
   /// The enabled kinematic bodies with pieces, when they hold no more than a few pieces between
   /// them (else none, and `kinematicPiecesAreFew_` is false); worked out again after a change
   /// of pieces, types or enabled states.
@@ -231,6 +235,7 @@ class PhysicsWorld final : public Tracked {
   };
   std::vector<Pull> pulls_;  ///< PullPoses' list, its room kept from step to step
   std::vector<PairKey> foundPairs_;  ///< what the overlap queries found this step, its room kept
+  std::vector<PairKey> foundBefore_;  ///< what a trigger looked around again had found, its room kept
   bool overlapsMayHaveChanged_ = true;  ///< the next step runs the overlap queries
   bool kinematicBodiesKnown_ = false;    ///< kinematicBodies_ stands for the world as it is
   bool kinematicPiecesAreFew_ = false;
