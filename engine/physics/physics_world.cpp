@@ -63,19 +63,23 @@ void DropStale(std::vector<Handle<T>>& handles) {
   std::erase_if(handles, [](const Handle<T>& handle) { return !handle; });
 }
 
-/// Calls `visit` with each live target in order and drops the handles whose targets are gone,
-/// in one walk. `visit` must not add to the list.
+/// Calls `visit` with each live target (found by `targetOf`) and its item, in order, and drops
+/// the items whose targets are gone, in one walk. `visit` must not add to the list.
+template <class Item, class TargetOf, class Visit>
+void VisitLive(std::vector<Item>& items, TargetOf&& targetOf, Visit&& visit) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    auto* target = targetOf(items[i]);
+    if (!target) continue;
+    if (kept != i) items[kept] = std::move(items[i]);
+    visit(*target, items[kept]);
+    ++kept;
+  }
+  items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+}
 template <class T, class Visit>
 void VisitLive(std::vector<Handle<T>>& handles, Visit&& visit) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < handles.size(); ++i) {
-    T* target = handles[i].get();
-    if (!target) continue;
-    if (kept != i) handles[kept] = handles[i];
-    ++kept;
-    visit(*target);
-  }
-  handles.resize(kept);
+  VisitLive(handles, [](const Handle<T>& handle) { return handle.get(); }, [&](T& target, const Handle<T>&) { visit(target); });
 }
 
 }  // namespace
@@ -471,17 +475,16 @@ void PhysicsWorld::QueryKinematicTriggers() {
   };
   // The kinematic bodies' trigger pieces are those of the listed triggers on them: a long drawn
   // line's solid pieces are not walked to find none.
-  std::erase_if(triggers_, [](const ListedTrigger& entry) { return !entry.collider; });
-  for (const ListedTrigger& entry : triggers_) {
-    const Collider2D* trigger = entry.collider.get();
-    const b2Body* body = trigger->body_;
-    if (!trigger->isTrigger_ || !body || body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
-    for (const b2Fixture* fixture : trigger->fixtures_) {
+  const auto colliderOf = [](const ListedTrigger& entry) { return entry.collider.get(); };
+  VisitLive(triggers_, colliderOf, [&](const Collider2D& trigger, const ListedTrigger&) {
+    const b2Body* body = trigger.body_;
+    if (!trigger.isTrigger_ || !body || body->GetType() != b2_kinematicBody || !body->IsEnabled()) return;
+    for (const b2Fixture* fixture : trigger.fixtures_) {
       around.own = fixture;
       world_.QueryAABB(&around, fixture->GetAABB(0));
       foundChanged = true;
     }
-  }
+  });
   for (const auto& handle : std::exchange(retyped_, {})) queryBody(handle.get());
 
   // The kinematic bodies' solid pieces are found from the triggers near them: however long a
