@@ -61,35 +61,22 @@ class ServiceRegistry {
   template <class T>
   T* Find() const {
     const std::size_t kind = KindOf<T>();
-    if (kind < byKind_.size() && byKind_[kind]) return static_cast<T*>(byKind_[kind]);
-    // The same type_info object is found by address first, since comparing two different ones
-    // compares their names.
-    void* found = nullptr;
-    for (const auto& entry : entries_) {
-      if (entry.info == &typeid(T)) {
-        found = entry.holder.get();
-        break;
-      }
-    }
-    for (const auto& entry : entries_) {
-      if (found) break;
-      if (entry.type == typeid(T)) found = entry.holder.get();
-    }
-    if (found) {
-      if (byKind_.size() <= kind) byKind_.resize(kind + 1, nullptr);
-      byKind_[kind] = found;
-    }
-    return static_cast<T*>(found);
+    if (kind < byKind_.size() && byKind_[kind]) [[likely]] return static_cast<T*>(byKind_[kind]);
+    return static_cast<T*>(Search(kind, typeid(T)));
   }
   /// The service of type T; it must be registered.
   template <class T>
   T& Get() const {
     T* service = Find<T>();
-    if (!service) throw std::logic_error(std::string("engine service not registered: ") + typeid(T).name());
+    if (!service) [[unlikely]] Missing(typeid(T));
     return *service;
   }
 
  private:
+  /// Looks the service up in the list and remembers it under `kind`. Out of line, so that the
+  /// table look-up above stays a few instructions wherever it is inlined.
+  void* Search(std::size_t kind, const std::type_info& type) const;
+  [[noreturn]] static void Missing(const std::type_info& type);
   static std::size_t NextKind() {
     static std::atomic<std::size_t> next{0};
     return next++;

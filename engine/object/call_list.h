@@ -40,9 +40,9 @@ class CallList {
       ~Unwind() { list.innermost_ = walk.outer; }
     } unwind{*this, walk};
     while (walk.next < members_.size()) {
-      Component& member = *members_[walk.next++];
-      walk.reached = OrderOf(member);
-      call(member);
+      const Member& member = members_[walk.next++];
+      walk.reached = member.order;
+      call(*member.component);
     }
   }
 
@@ -55,11 +55,16 @@ class CallList {
     std::uint64_t reached;  ///< awakening order of the member called last
     WalkState* outer;
   };
-  static std::uint64_t OrderOf(const Component& component);
-  /// Index of the first member awoken after `component` (or `component` itself when `atOrAfter`).
-  std::size_t PlaceOf(const Component& component, bool atOrAfter) const;
+  /// A member with its awakening order beside it, so that a walk reads nothing of the component
+  /// but what it calls.
+  struct Member {
+    Component* component;
+    std::uint64_t order;
+  };
+  /// Index of the first member awoken after `order` (or at `order` when `atOrAfter`).
+  std::size_t PlaceOf(std::uint64_t order, bool atOrAfter) const;
 
-  std::vector<Component*> members_;  ///< by awakening order
+  std::vector<Member> members_;  ///< by awakening order
   WalkState* innermost_ = nullptr;
 };
 
