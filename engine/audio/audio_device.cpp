@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 
@@ -24,13 +25,17 @@ AudioDevice::~AudioDevice() {
 VoiceId AudioDevice::Start(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
   if (!clip) throw std::invalid_argument("AudioDevice::Start: no clip");
   voices_.push_back(Voice{.id = ++lastId_, .clip = std::move(clip), .volume = ClampVolume(volume), .loop = loop});
+  unsent_ = true;
   return lastId_;
 }
 
 void AudioDevice::Stop(VoiceId id) {
   const auto at = std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
   if (at == voices_.end()) return;
-  if (at->sent) stopped_.push_back(id);
+  if (at->sent) {
+    stopped_.push_back(id);
+    unsent_ = true;
+  }
   voices_.erase(at);
 }
 
@@ -38,6 +43,7 @@ void AudioDevice::SetPaused(VoiceId id, bool paused) {
   if (Voice* voice = Find(id); voice && voice->paused != paused) {
     voice->paused = paused;
     voice->pausedChanged = !voice->pausedChanged;
+    unsent_ = true;
   }
 }
 
@@ -45,6 +51,7 @@ void AudioDevice::SetVolume(VoiceId id, float volume) {
   if (Voice* voice = Find(id); voice && voice->volume != ClampVolume(volume)) {
     voice->volume = ClampVolume(volume);
     voice->volumeChanged = true;
+    unsent_ = true;
   }
 }
 
@@ -52,6 +59,7 @@ void AudioDevice::SetLoop(VoiceId id, bool loop) {
   if (Voice* voice = Find(id); voice && voice->loop != loop) {
     voice->loop = loop;
     voice->loopChanged = !voice->loopChanged;
+    unsent_ = true;
   }
 }
 
@@ -82,6 +90,10 @@ void AudioDevice::Advance(double seconds) {
 }
 
 void AudioDevice::Flush() {
+  if (!std::exchange(unsent_, false)) {
+    output_->Refresh();  // most frames: nothing to hand over
+    return;
+  }
   for (VoiceId id : stopped_) output_->Stop(id);
   stopped_.clear();
   for (Voice& voice : voices_) {

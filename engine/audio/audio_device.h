@@ -66,6 +66,7 @@ class AudioDevice {
   std::vector<Voice> voices_;
   std::vector<VoiceId> stopped_;  ///< sent voices to silence at the next flush
   VoiceId lastId_ = 0;
+  bool unsent_ = false;  ///< a start, change or stop waits for the next flush
   bool appPaused_ = false;
 };
 

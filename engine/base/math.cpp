@@ -4,8 +4,42 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
+namespace {
+
+// Four floats worked on at once. Each lane is rounded exactly as the same float operation on its
+// own would be, so sums taken in glm's order give glm's bits.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes ToLanes(const glm::vec4& v) {
+  Lanes lanes;
+  std::memcpy(&lanes, &v, sizeof lanes);
+  return lanes;
+}
+
+glm::vec4 FromLanes(Lanes lanes) {
+  glm::vec4 v;
+  std::memcpy(&v, &lanes, sizeof v);
+  return v;
+}
+
+}  // namespace
+
+Mat4 Multiply(const Mat4& a, const Mat4& b) {
+  const Lanes a0 = ToLanes(a[0]), a1 = ToLanes(a[1]), a2 = ToLanes(a[2]), a3 = ToLanes(a[3]);
+  Mat4 product;
+  for (int column = 0; column < 4; ++column) {
+    const glm::vec4& bc = b[column];
+    product[column] = FromLanes(a0 * bc[0] + a1 * bc[1] + a2 * bc[2] + a3 * bc[3]);
+  }
+  return product;
+}
+
+glm::vec4 Multiply(const Mat4& m, const glm::vec4& v) {
+  return FromLanes((ToLanes(m[0]) * v[0] + ToLanes(m[1]) * v[1]) + (ToLanes(m[2]) * v[2] + ToLanes(m[3]) * v[3]));
+}
 
 Quat EulerDegrees(Vec3 degrees) {
   const Vec3 r = glm::radians(degrees);

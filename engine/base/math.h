@@ -26,6 +26,13 @@ Vec3 ToEulerDegrees(Quat rotation);
 /// The rotation about the z axis only, in degrees: the usual 2D angle.
 inline Quat RotationZ(float degrees) { return EulerDegrees(Vec3(0.0f, 0.0f, degrees)); }
 
+/// a * b, each column of the product summed left to right exactly as glm sums it, but four rows
+/// at a time: the very same bits for a fraction of the instructions. A placement chain
+/// multiplies matrices every time something in it moves.
+Mat4 Multiply(const Mat4& a, const Mat4& b);
+/// m * v, summed as glm sums it ((m0 v0 + m1 v1) + (m2 v2 + m3 v3)), four rows at a time.
+glm::vec4 Multiply(const Mat4& m, const glm::vec4& v);
+
 /// One frame of critically damped smoothing from `current` toward `target` (a spring that never
 /// overshoots): about `smoothTime` seconds to get there, `velocity` carried from frame to frame,
 /// at most `maxSpeed` units a second.

@@ -49,8 +49,9 @@ void Input::InjectKeyPress(std::string_view name) {
 void Input::Sample() {
   pressedThisFrame_ = false;
   releasedThisFrame_ = false;
-  keysDown_.clear();
-  keysUp_.clear();
+  if (!keysDown_.empty()) keysDown_.clear();
+  if (!keysUp_.empty()) keysUp_.clear();
+  if (queue_.empty()) return;  // most frames: nothing happened
   // Take the queue first: anything injected from here on waits for the next frame.
   std::vector<Event> events;
   events.swap(queue_);

@@ -12,19 +12,24 @@ Transform* Transform::parent() const {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-  if (!world_.hasMatrix) {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
+  if (!(known_ & kMatrix)) {
+    const Mat4 local = Multiply(Multiply(glm::translate(Mat4(1.0f), localPosition_), glm::mat4_cast(localRotation_)),
+                                glm::scale(Mat4(1.0f), localScale_));
     const Transform* up = parent();
-    world_.matrix = up ? up->localToWorldMatrix() * local : local;
-    world_.hasMatrix = true;
+    world_.matrix = up ? Multiply(up->localToWorldMatrix(), local) : local;
+    known_ |= kMatrix;
   }
   return world_.matrix;
 }
 
 Vec3 Transform::position() const {
   const Transform* up = parent();
-  return up ? up->TransformPoint(localPosition_) : localPosition_;
+  if (!up) return localPosition_;
+  if (!(known_ & kPosition)) {
+    world_.position = up->TransformPoint(localPosition_);
+    known_ |= kPosition;
+  }
+  return world_.position;
 }
 
 void Transform::Changed() {
@@ -36,11 +41,8 @@ void Transform::NoteWrite() {
   if (owner_.placementWatches_ > 0) owner_.NotePlacementChanged();
 }
 
-void Transform::ForgetWorld() {
-  // A transform that holds nothing has nothing below it either: every read of a child's
-  // placement reads its parent's first.
-  if (!world_.any()) return;
-  world_ = WorldCache{};
+void Transform::ForgetWorldHereAndBelow() {
+  known_ = 0;
   for (const auto& child : owner_.children_) child->transform_.ForgetWorld();
 }
 
@@ -51,10 +53,10 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 Quat Transform::rotation() const {
-  if (!world_.hasRotation) {
+  if (!(known_ & kRotation)) {
     const Transform* up = parent();
     world_.rotation = up ? glm::normalize(up->rotation() * localRotation_) : localRotation_;
-    world_.hasRotation = true;
+    known_ |= kRotation;
   }
   return world_.rotation;
 }
@@ -66,22 +68,24 @@ void Transform::SetRotation(Quat rotation) {
 }
 
 Vec3 Transform::lossyScale() const {
-  if (!world_.hasScale) {
+  if (!(known_ & kScale)) {
     const Transform* up = parent();
     world_.scale = up ? up->lossyScale() * localScale_ : localScale_;
-    world_.hasScale = true;
+    known_ |= kScale;
   }
   return world_.scale;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(localToWorldMatrix() * glm::vec4(local, 1.0f)); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  return Vec3(Multiply(localToWorldMatrix(), glm::vec4(local, 1.0f)));
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  if (!world_.hasInverse) {
+  if (!(known_ & kInverse)) {
     world_.inverse = glm::inverse(localToWorldMatrix());
-    world_.hasInverse = true;
+    known_ |= kInverse;
   }
-  return Vec3(world_.inverse * glm::vec4(world, 1.0f));
+  return Vec3(Multiply(world_.inverse, glm::vec4(world, 1.0f)));
 }
 
 }  // namespace engine

@@ -3,9 +3,10 @@
 //
 // The world placement (matrix, its inverse, rotation, scale) is worked out on first read and kept
 // until this transform or one above it changes: a frame reads placements far more often than it
-// moves anything. Each cached value is computed by exactly the expression it replaces, so a read
+// moves anything. Forgetting it clears a few bits, so a write costs little more than the write. Each cached value is computed by exactly the expression it replaces, so a read
 // gives the same bits whether it came from the cache or not.
 
+#include <cstdint>
 #include <cstring>
 
 #include "engine/base/math.h"
@@ -74,23 +75,29 @@ class Transform {
   /// Tells a watched owner that its placement was written.
   void NoteWrite();
   /// Forgets the cached world placement of this transform and every one below it.
-  void ForgetWorld();
+  void ForgetWorld() {
+    // A transform that holds nothing has nothing below it either: every read of a child's
+    // placement reads its parent's first.
+    if (known_ != 0) ForgetWorldHereAndBelow();
+  }
+  void ForgetWorldHereAndBelow();
 
-  /// The world placement as last worked out; each part is filled on first read.
+  /// The world placement as last worked out; a part is read only while its bit is in known_.
   struct WorldCache {
     Mat4 matrix;
     Mat4 inverse;
     Quat rotation;
+    Vec3 position;
     Vec3 scale;
-    bool hasMatrix = false, hasInverse = false, hasRotation = false, hasScale = false;
-    bool any() const { return hasMatrix || hasInverse || hasRotation || hasScale; }
   };
+  enum WorldPart : std::uint8_t { kMatrix = 1, kInverse = 2, kRotation = 4, kPosition = 8, kScale = 16 };
 
   Object& owner_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = IdentityRotation();
   Vec3 localScale_{1.0f};
   mutable WorldCache world_;
+  mutable std::uint8_t known_ = 0;  ///< the WorldParts of world_ that hold the current placement
 };
 
 }  // namespace engine

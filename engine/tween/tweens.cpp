@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/object/object.h"
 
@@ -107,14 +108,19 @@ void Tweens::Resume(const Object& object) {
 
 void Tweens::Cancel(const Object& object) {
   for (Tween& tween : tweens_) {
-    if (tween.owner_.get() == &object) tween.finished_ = true;
+    if (tween.owner_.get() == &object) Finish(tween);
   }
 }
 
 void Tweens::Cancel(std::uint64_t id) {
   for (Tween& tween : tweens_) {
-    if (tween.id_ == id) tween.finished_ = true;
+    if (tween.id_ == id) Finish(tween);
   }
+}
+
+void Tweens::Finish(Tween& tween) {
+  tween.finished_ = true;
+  someFinished_ = true;
 }
 
 bool Tweens::IsTweening(const Object& object) const {
@@ -159,7 +165,7 @@ void Tweens::Advance() {
     Tween& tween = *it;
     if (tween.finished_ || tween.paused_) continue;
     if (!OwnerLives(tween)) {
-      tween.finished_ = true;
+      Finish(tween);
       continue;
     }
     tween.elapsed_ += time_.deltaTime;
@@ -172,14 +178,14 @@ void Tweens::Advance() {
     const float progress = Progress(tween, finished);
     if (tween.apply_) tween.apply_(Evaluate(tween.ease_, progress));
     if (finished && !tween.finished_) {
-      tween.finished_ = true;
+      Finish(tween);
       if (tween.onComplete_ && OwnerLives(tween)) {
         auto done = std::move(tween.onComplete_);
         done();
       }
     }
   }
-  std::erase_if(tweens_, [](const Tween& t) { return t.finished_; });
+  if (std::exchange(someFinished_, false)) std::erase_if(tweens_, [](const Tween& t) { return t.finished_; });
 }
 
 }  // namespace engine

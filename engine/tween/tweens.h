@@ -96,12 +96,15 @@ class Tweens {
  private:
   Tween& Add(Object& owner, float duration, Tween::Apply apply, Tween::Begin begin);
   static float Progress(const Tween& tween, bool& finished);
+  /// Ends `tween` (without its completion callback); it is dropped at the end of Advance.
+  void Finish(Tween& tween);
   /// Its object exists and Destroy has not been called on it: a doomed object's tweens end at once.
   static bool OwnerLives(const Tween& tween);
 
   const Time& time_;
   std::list<Tween> tweens_;
   std::uint64_t nextId_ = 1;
+  bool someFinished_ = false;  ///< a tween ended since Advance last dropped the ended ones
 };
 
 }  // namespace engine

@@ -21,7 +21,6 @@ void EventSystem::Hover(Button* button) {
 
 std::vector<Handle<Button>> EventSystem::ButtonsForKeys(const Input& input) const {
   std::vector<Handle<Button>> chosen;
-  if (!input.anyKeyDown()) return chosen;  // most frames: no need to look for buttons
   std::vector<std::string_view> usedKeys;
   for (Button* button : world_.FindObjectsOfType<Button>()) {
     for (const std::string& key : button->keys) {
@@ -58,7 +57,8 @@ void EventSystem::Process() {
   }
   hoverUnsettled_ = !input->GetMouseButton(0);
   if (!hoverUnsettled_) Hover(nullptr);
-  const std::vector<Handle<Button>> keyed = ButtonsForKeys(*input);  // found before any listener runs
+  // Found before any listener runs; on most frames no key went down and there is nothing to find.
+  const std::vector<Handle<Button>> keyed = input->anyKeyDown() ? ButtonsForKeys(*input) : std::vector<Handle<Button>>{};
   if (Button* button = clicked.get()) button->Press();
   for (const Handle<Button>& handle : keyed) {
     if (Button* button = handle.get()) button->Press();

@@ -101,6 +101,21 @@ TEST_F(AudioDeviceTest, TheOutputHearsAFramesChangesOnceAtTheFlushWithTheirFinal
   EXPECT_THAT(calls, ElementsAre("stop 1")) << "a voice stopped before any flush is never heard";
 }
 
+TEST_F(AudioDeviceTest, AChangeAfterQuietFramesStillReachesTheOutput) {
+  const VoiceId voice = device.Start(QuietClip("engine", 10.0), 1.0f, true);
+  Frames(3);
+  calls.clear();
+  Frames(3);
+  EXPECT_THAT(calls, IsEmpty()) << "frames without a change hand nothing over";
+  device.SetVolume(voice, 0.5f);
+  Frames(1);
+  device.SetPaused(voice, true);
+  Frames(2);
+  device.Stop(voice);
+  Frames(1);
+  EXPECT_THAT(calls, ElementsAre("volume 1 0.50", "pause 1", "stop 1"));
+}
+
 TEST_F(AudioDeviceTest, AppPauseHoldsOnlyVoicesThatWereNotAlreadyPaused) {
   const VoiceId paused = device.Start(QuietClip("a", 1.0), 1.0f, false);
   const VoiceId playing = device.Start(QuietClip("b", 1.0), 1.0f, false);
