@@ -121,6 +121,7 @@ void Object::Attach(std::unique_ptr<Component> owned) {
   Component& component = *owned;
   component.object_ = this;
   components_.push_back(std::move(owned));
+  ++componentChanges_;
   if (live_ && !destroying_ && activeInHierarchy()) ActivateComponent(component);
 }
 

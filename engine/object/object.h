@@ -2,6 +2,7 @@
 // A scene object: a name, a tag, a physics layer, an active flag, a transform, components and
 // children. Its scene (or its parent) owns it; everything else refers to it through handles.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -112,6 +113,9 @@ class Object final : public Tracked {
   }
   std::size_t componentCount() const { return components_.size(); }
   Component& component(std::size_t index) const { return *components_.at(index); }
+  /// Counts every component added to or removed from this object (from 1): while it reads the
+  /// same, the object holds the same components, so what was found on it may be kept.
+  std::uint64_t componentChanges() const { return componentChanges_; }
 
   // --- placement watching (systems that mirror placements elsewhere, such as static physics) ---
   /// Starts (or ends) watching this object: while any watch on it or below it is held, a change
@@ -165,6 +169,7 @@ class Object final : public Tracked {
   bool destroying_ = false;
   bool placementNoted_ = false;  ///< in the world's list of moved objects
   int placementWatches_ = 0;     ///< held on this object and below it
+  std::uint64_t componentChanges_ = 1;
   Scene* scene_;
   Object* parent_ = nullptr;
   Transform transform_;

@@ -153,6 +153,7 @@ void World::FlushDestroyed() {
       if (component->enableDelivered_) component->DeliverDisable();
       if (component->awoken_) component->OnDestroy();
       std::erase_if(owner.components_, [component](const auto& owned) { return owned.get() == component; });
+      ++owner.componentChanges_;
     }
     for (const auto& handle : objects) {
       Object* object = handle.get();

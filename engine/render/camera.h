@@ -50,12 +50,10 @@ class Camera : public Component {
 
  private:
   friend class RenderSystem;
-  /// The post-render listeners on this camera's object, as last looked for. Components only join
-  /// an object at its end and never share an id, so while the object holds as many as then and
-  /// the same last one, no listener came or went.
+  /// The post-render listeners on this camera's object, as last looked for: while the object's
+  /// component changes read the same, no listener came or went.
   struct FoundListeners {
-    std::size_t componentCount = 0;  ///< never a camera's: it holds the camera at least
-    TrackedId lastComponent;
+    std::uint64_t componentChanges = 0;  ///< never an object's: those count from 1
     std::vector<std::pair<Component*, PostRenderListener*>> listeners;
   };
   FoundListeners foundListeners_;

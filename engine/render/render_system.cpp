@@ -172,19 +172,16 @@ void RenderSystem::BindScreen() {
 
 const std::vector<std::pair<Component*, PostRenderListener*>>& RenderSystem::ListenersOn(Camera& camera) {
   const Camera::FoundListeners& found = camera.foundListeners_;
-  const Object& host = camera.gameObject();
-  const std::size_t count = host.componentCount();  // the camera itself at least
-  if (count != found.componentCount || !(host.component(count - 1).trackedId() == found.lastComponent)) FindListeners(camera);
+  if (camera.gameObject().componentChanges() != found.componentChanges) FindListeners(camera);
   return found.listeners;
 }
 
 void RenderSystem::FindListeners(Camera& camera) {
   Camera::FoundListeners& found = camera.foundListeners_;
   const Object& host = camera.gameObject();
-  found.componentCount = host.componentCount();
-  found.lastComponent = host.component(found.componentCount - 1).trackedId();
+  found.componentChanges = host.componentChanges();
   found.listeners.clear();
-  for (std::size_t i = 0; i < found.componentCount; ++i) {
+  for (std::size_t i = 0; i < host.componentCount(); ++i) {
     Component& component = host.component(i);
     if (auto* listener = ComponentCast<PostRenderListener>(&component)) found.listeners.emplace_back(&component, listener);
   }
