@@ -23,35 +23,27 @@ void PlayerControl::Start() {
 void PlayerControl::Update() {
   engine::Animator* figure = animator.get();
   if (!figure) return;
-  // Passing on what was passed on last frame changes nothing while nobody else wrote to the
-  // Animator since.
-  const Shown shown{figure->revision(), start, win, lose, startInd, playInd, loseInd};
-  if (shown_ && *shown_ == shown) return;
-  // A write refused (the parameter has another type) is tried, and reported, again next frame.
-  bool took = true;
-  const auto put = [&took](bool held) { took = held && took; };
-  if (start) {
-    put(figure->SetBool("play", false));
-    put(figure->SetBool("lose", false));
-    put(figure->SetInteger("startAnim", startInd));
-    put(figure->SetBool("start", true));
-  } else if (win) {
-    put(figure->SetInteger("playAnim", playInd));
-    put(figure->SetBool("lose", false));
-    put(figure->SetBool("start", false));
-    put(figure->SetBool("play", true));
-  } else if (lose) {
-    put(figure->SetBool("play", false));
-    put(figure->SetBool("start", false));
-    put(figure->SetInteger("loseAnim", loseInd));
-    put(figure->SetBool("lose", true));
-  }
-  if (!took) {
-    shown_.reset();
-    return;
-  }
-  shown_ = shown;
-  shown_->revision = figure->revision();
+  held_.Pass(*figure, {start, win, lose, startInd, playInd, loseInd}, [this](engine::Animator& showing) {
+    bool took = true;
+    const auto put = [&took](bool held) { took = held && took; };
+    if (start) {
+      put(showing.SetBool("play", false));
+      put(showing.SetBool("lose", false));
+      put(showing.SetInteger("startAnim", startInd));
+      put(showing.SetBool("start", true));
+    } else if (win) {
+      put(showing.SetInteger("playAnim", playInd));
+      put(showing.SetBool("lose", false));
+      put(showing.SetBool("start", false));
+      put(showing.SetBool("play", true));
+    } else if (lose) {
+      put(showing.SetBool("play", false));
+      put(showing.SetBool("start", false));
+      put(showing.SetInteger("loseAnim", loseInd));
+      put(showing.SetBool("lose", true));
+    }
+    return took;
+  });
 }
 
 void PlayerControl::OnTriggerEnter2D(engine::Collider2D& other) {

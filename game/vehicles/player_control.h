@@ -7,12 +7,10 @@
 // The figure's limbs are its direct children, each on its own body; the one named "Head" carries
 // the head trigger and a HeadTrigger that hands its contacts to this component.
 
-#include <cstdint>
-#include <optional>
-
 #include "engine/base/handle.h"
 #include "engine/object/component.h"
 #include "engine/physics/collider2d.h"
+#include "game/vehicles/held_writes.h"
 
 namespace engine {
 class Animator;
@@ -52,14 +50,13 @@ class PlayerControl : public engine::Component {
   void ColliderActive();
 
  private:
-  /// What was last passed on, and the Animator's revision right after.
+  /// What the flags and variants were when last passed on.
   struct Shown {
-    std::uint64_t revision;
     bool start, win, lose;
     int startInd, playInd, loseInd;
     bool operator==(const Shown&) const = default;
   };
-  std::optional<Shown> shown_;
+  HeldWrites<Shown> held_;
 };
 
 /// On the driver's "Head" limb: a limb on its own body receives its own contacts, so this hands
